@@ -1,12 +1,72 @@
 #include "testing.h"
 
+#include "shell/settings.h"
+#include "ui/control.h"
+#include "ui/numbers.h"
+#include "ui/program.h"
+#include "ui/screen.h"
+#include "ui/screen_registry.h"
+#include "ui/timer.h"
+
+#include <QLocale>
+#include <QWidget>
+
 namespace testing {
+namespace {
+int g_ends = 0;
+QtMessageHandler g_previous = nullptr;
+
+// The offscreen platform cannot stack windows and says so at every Show.
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.contains(QLatin1String("does not support raise()")))
+        return;
+    g_previous(type, context, message);
+}
+} // namespace
 
 void prepareEnvironment() {
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" ZEMLOR_OFFSCREEN_CONFIG);
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    qputenv("QT_ACCESSIBILITY", "1");
+    ui::Timer::setDrivenByHand(true);
+    g_previous = qInstallMessageHandler(quietHandler);
 }
 
-void prepareApplication() {}
+void prepareApplication() {
+    ui::prepareApplication(*qApp);
+    ui::setExitHook([] { ++g_ends; });
+    useLocale(QStringLiteral("en"));
+}
+
+void freshRun() {
+    ui::screens().reset();
+    g_ends = 0;
+    shell::setInitialAccessCode(QStringLiteral("60917"));
+    useLocale(QStringLiteral("en"));
+}
+
+int programEnds() {
+    return g_ends;
+}
+
+void clickAt(const ui::Control& control) {
+    QWidget* window = control.screen().window();
+    const QPoint centre = control.widget()->mapTo(window, control.widget()->rect().center());
+    QWidget* target = window->childAt(centre);
+    if (!target)
+        target = window;
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(window, centre));
+}
+
+void tick(ui::Timer& timer, int times) {
+    for (int i = 0; i < times; ++i)
+        timer.tick();
+}
+
+void useLocale(const QString& name) {
+    ui::setNumberLocale(name == QLatin1String("ru")
+                            ? QLocale(QLocale::Russian, QLocale::Russia)
+                            : QLocale(QLocale::English, QLocale::UnitedStates));
+}
 
 } // namespace testing

@@ -1,13 +1,36 @@
 #pragma once
 // Test support: every test executable runs on Qt's offscreen platform with one 1280 x 800,
 // 96 DPI screen, with the shell's timers driven by hand (ui::Timer::tick()).
+#include <QApplication>
 #include <QtTest>
 
+namespace ui {
+class Control;
+class Timer;
+} // namespace ui
+
 namespace testing {
-// Sets the platform, the screen, the fonts and the hand-driven timers; called before QApplication.
+
+// Sets the platform, the screen and the hand-driven timers; called before QApplication.
 void prepareEnvironment();
-// Called after QApplication exists: installs the shell's application settings.
+// Called after QApplication exists: the shell's application settings, and an exit hook that
+// counts ends instead of leaving.
 void prepareApplication();
+
+// Starts a fresh run: every screen destroyed, the end of the program forgotten, the access code
+// back at its default, the number format a decimal point (English) unless a case sets another.
+void freshRun();
+// How often endProgram() ran since the last freshRun().
+int programEnds();
+
+// Clicks where the control lies on its window, as a mouse would: whatever lies in front there
+// takes the click.
+void clickAt(const ui::Control& control);
+// Fires a timer's tick n times.
+void tick(ui::Timer& timer, int times = 1);
+// Sets the number format: "en" (decimal point) or "ru" (decimal comma).
+void useLocale(const QString& name);
+
 } // namespace testing
 
 #define ZEMLOR_TEST_MAIN(TestObject)                                                               \

@@ -1,0 +1,50 @@
+#include "ui/check_box.h"
+
+#include "ui/program.h"
+
+#include <QCheckBox>
+
+namespace ui {
+
+namespace {
+QString shownCaption(const QString& caption) {
+    QString escaped = caption;
+    return escaped.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+} // namespace
+
+CheckBox::CheckBox(Container& parent, const QString& name, const Rect& rect, const QString& caption,
+                   int value)
+    : Control(parent, name, rect, new QCheckBox(parent.childParent()), Kind::Windowed),
+      m_caption(caption) {
+    auto* box = static_cast<QCheckBox*>(widget());
+    box->setText(shownCaption(caption));
+    box->setFocusPolicy(Qt::StrongFocus);
+    setValue(value);
+    QObject::connect(box, &QCheckBox::clicked, [this](bool ticked) { userToggled(ticked); });
+}
+
+void CheckBox::setValue(int value) {
+    m_value = value;
+    auto* box = static_cast<QCheckBox*>(widget());
+    const Qt::CheckState state = value == 1   ? Qt::Checked
+                                 : value == 0 ? Qt::Unchecked
+                                              : Qt::PartiallyChecked;
+    if (box->checkState() != state) {
+        const QSignalBlocker quiet(box);
+        box->setCheckState(state);
+    }
+}
+
+void CheckBox::userToggled(bool ticked) {
+    m_value = ticked ? 1 : 0;
+    if (onClick)
+        dispatch(onClick);
+}
+
+void CheckBox::click() {
+    if (reachable())
+        static_cast<QCheckBox*>(widget())->click();
+}
+
+} // namespace ui

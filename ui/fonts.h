@@ -1,0 +1,24 @@
+#pragma once
+#include <QFont>
+#include <QString>
+
+namespace ui {
+
+// A font as a layout names it: "MS Sans Serif" 12, "MS Reference Sans Serif" 26.25 bold, ...
+struct FontSpec {
+    QString family;
+    double points = 8.25;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+};
+
+// The installed sans serif with Cyrillic that stands in for the layouts' fonts.
+QString substituteFamily();
+// The font for a layout's font, sized in pixels (points x 96 / 72) so that a display's DPI
+// never changes the layout.
+QFont makeFont(const FontSpec& spec);
+// The platform's default control font, for controls whose layout names none.
+QFont defaultControlFont();
+
+} // namespace ui

@@ -1,0 +1,51 @@
+#include "ui/image.h"
+
+#include <QPainter>
+#include <QWidget>
+
+namespace ui {
+
+class ImageWidget : public QWidget {
+public:
+    ImageWidget(Image& owner, QWidget* parent) : QWidget(parent), m_owner(owner) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_OpaquePaintEvent, false);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const Picture& picture = m_owner.m_picture;
+        if (picture.isNull())
+            return;
+        QPainter painter(this);
+        if (m_owner.m_stretch) {
+            painter.drawPixmap(0, 0, picture.stretched(size()));
+        } else if (const QPixmap* natural = picture.natural()) {
+            painter.drawPixmap(0, 0, *natural);
+        }
+    }
+
+private:
+    Image& m_owner;
+};
+
+Image::Image(Container& parent, const QString& name, const Rect& rect, const Picture& picture,
+             bool stretch)
+    : Control(parent, name, rect, new ImageWidget(*this, parent.childParent()), Kind::Windowless),
+      m_picture(picture), m_stretch(stretch) {}
+
+void Image::setPicture(const Picture& picture) {
+    if (picture == m_picture)
+        return;
+    m_picture = picture;
+    widget()->update();
+}
+
+void Image::setStretch(bool stretch) {
+    if (stretch == m_stretch)
+        return;
+    m_stretch = stretch;
+    widget()->update();
+}
+
+} // namespace ui

@@ -1,0 +1,100 @@
+#include "ui/label.h"
+
+#include "ui/program.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace ui {
+
+class LabelWidget : public QLabel {
+public:
+    LabelWidget(Label& owner, QWidget* parent) : QLabel(parent), m_owner(owner) {
+        setTextFormat(Qt::PlainText);
+        setWordWrap(true);
+        setMargin(0);
+        setIndent(0);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    // Every physical click counts once, also in quick succession: the second press of a double
+    // click arrives as a double-click event.
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton)
+            m_pressed = true;
+        event->accept();
+    }
+    void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        event->accept();
+        if (event->button() != Qt::LeftButton || !m_pressed)
+            return;
+        m_pressed = false;
+        if (rect().contains(event->position().toPoint()) && m_owner.onClick)
+            dispatch(m_owner.onClick);
+    }
+
+private:
+    Label& m_owner;
+    bool m_pressed = false;
+};
+
+Label::Label(Container& parent, const QString& name, const Rect& rect, const QString& caption)
+    : Control(parent, name, rect, new LabelWidget(*this, parent.childParent()), Kind::Windowless),
+      m_caption(caption) {
+    setAlignment(Align::Left);
+    applyColours();
+    pushText();
+}
+
+void Label::setCaption(const QString& caption) {
+    if (caption == m_caption)
+        return;
+    m_caption = caption;
+    pushText();
+}
+
+// A hidden label exposes nothing, not even to screen readers: its text reaches the widget only
+// while it is shown.
+void Label::pushText() {
+    auto* label = static_cast<QLabel*>(widget());
+    const QString shown = visible() ? m_caption : QString();
+    if (label->text() != shown)
+        label->setText(shown);
+}
+
+void Label::applyVisible() {
+    pushText();
+    Control::applyVisible();
+}
+
+void Label::setAlignment(Align align) {
+    m_align = align;
+    const Qt::Alignment horizontal = align == Align::Centre  ? Qt::AlignHCenter
+                                     : align == Align::Right ? Qt::AlignRight
+                                                             : Qt::AlignLeft;
+    static_cast<QLabel*>(widget())->setAlignment(horizontal | Qt::AlignTop);
+}
+
+void Label::setOpaque(bool opaque) {
+    if (opaque == m_opaque)
+        return;
+    m_opaque = opaque;
+    applyColours();
+}
+
+void Label::applyColours() {
+    QPalette palette = widget()->palette();
+    palette.setColor(QPalette::Window, backColor());
+    palette.setColor(QPalette::WindowText, foreColor());
+    widget()->setPalette(palette);
+    widget()->setAutoFillBackground(m_opaque);
+}
+
+void Label::click() {
+    if (reachable() && onClick)
+        dispatch(onClick);
+}
+
+} // namespace ui

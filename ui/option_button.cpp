@@ -1,0 +1,121 @@
+#include "ui/option_button.h"
+
+#include "ui/program.h"
+#include "ui/screen.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QRadioButton>
+
+namespace ui {
+
+// The widget keeps no exclusivity of its own (an auto-exclusive QRadioButton ignores being
+// cleared while it is the checked one): the group lives in OptionButton.
+class OptionWidget : public QRadioButton {
+public:
+    OptionWidget(OptionButton& owner, QWidget* parent) : QRadioButton(parent), m_owner(owner) {
+        setAutoExclusive(false);
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+protected:
+    // A click on the selected option leaves it selected.
+    void nextCheckState() override {}
+    void focusInEvent(QFocusEvent* event) override {
+        QRadioButton::focusInEvent(event);
+        const bool byUser =
+            event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+        if (byUser && !layerMovesFocus() && !m_owner.value())
+            dispatch([this] { m_owner.userSelect(); });
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        const int key = event->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Left || key == Qt::Key_Down ||
+            key == Qt::Key_Right) {
+            moveInGroup(key == Qt::Key_Down || key == Qt::Key_Right ? 1 : -1);
+            event->accept();
+            return;
+        }
+        QRadioButton::keyPressEvent(event);
+    }
+
+private:
+    // The arrow keys move the focus to the next option of the group, which FocusSelect selects.
+    void moveInGroup(int step) {
+        std::vector<Control*> group;
+        for (Control* sibling : m_owner.parent().children()) {
+            if (dynamic_cast<OptionButton*>(sibling))
+                group.push_back(sibling);
+        }
+        const auto at = std::find(group.begin(), group.end(), &m_owner);
+        if (at == group.end() || group.size() < 2)
+            return;
+        const std::size_t count = group.size();
+        std::size_t index = static_cast<std::size_t>(at - group.begin());
+        for (std::size_t tries = 1; tries < count; ++tries) {
+            index = (index + count + static_cast<std::size_t>(step)) % count;
+            if (group[index]->canTakeFocus()) {
+                group[index]->widget()->setFocus(Qt::TabFocusReason);
+                return;
+            }
+        }
+    }
+
+    OptionButton& m_owner;
+};
+
+OptionButton::OptionButton(Container& parent, const QString& name, const Rect& rect,
+                           const QString& caption, bool value)
+    : Control(parent, name, rect, new OptionWidget(*this, parent.childParent()), Kind::Windowed),
+      m_caption(caption), m_value(value) {
+    auto* radio = static_cast<QRadioButton*>(widget());
+    QString shown = caption;
+    radio->setText(shown.replace(QLatin1Char('&'), QLatin1String("&&")));
+    radio->setChecked(value);
+    QObject::connect(radio, &QRadioButton::clicked, [this] { dispatch([this] { userSelect(); }); });
+}
+
+void OptionButton::show(bool value) {
+    m_value = value;
+    auto* radio = static_cast<QRadioButton*>(widget());
+    if (radio->isChecked() != value) {
+        const QSignalBlocker quiet(radio);
+        radio->setChecked(value);
+    }
+}
+
+void OptionButton::select() {
+    for (Control* sibling : parent().children()) {
+        if (auto* other = dynamic_cast<OptionButton*>(sibling); other && other != this)
+            other->show(false);
+    }
+    show(true);
+}
+
+void OptionButton::setValue(bool value) {
+    if (value == m_value)
+        return;
+    if (!value) {
+        show(false);
+        return;
+    }
+    select();
+    if (onClick)
+        onClick();
+}
+
+void OptionButton::userSelect() {
+    setValue(true);
+}
+
+void OptionButton::focusSelectOnFirstShowing() {
+    if (!m_value)
+        setValue(true);
+}
+
+void OptionButton::click() {
+    if (reachable())
+        static_cast<QRadioButton*>(widget())->click();
+}
+
+} // namespace ui

@@ -1,0 +1,41 @@
+#pragma once
+#include "ui/control.h"
+
+#include <functional>
+
+namespace ui {
+
+// An option button. The option buttons with one parent (a frame, or the screen itself) form a
+// group with at most one selected. Selecting one (by a click, by the keyboard focus, or from
+// code) clears the others and runs its onClick at once, inside the caller; selecting the one
+// that is selected already changes nothing. Clearing one from code clears it and runs nothing.
+// FocusSelect: an option that is not selected and receives the focus from the user (Tab, arrow
+// keys) or from a first showing of its screen becomes selected.
+class OptionButton : public Control {
+public:
+    OptionButton(Container& parent, const QString& name, const Rect& rect, const QString& caption,
+                 bool value = false);
+
+    const QString& caption() const { return m_caption; }
+    bool value() const { return m_value; }
+    void setValue(bool value);
+
+    std::function<void()> onClick;
+
+    // Clicks the option as a user would: only while it is shown and enabled.
+    void click();
+
+protected:
+    void focusSelectOnFirstShowing() override;
+
+private:
+    friend class OptionWidget;
+    void select();
+    void userSelect();
+    void show(bool value);
+
+    QString m_caption;
+    bool m_value = false;
+};
+
+} // namespace ui

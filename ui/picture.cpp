@@ -1,0 +1,86 @@
+#include "ui/picture.h"
+
+#include <QHash>
+#include <QImage>
+#include <QImageReader>
+#include <map>
+#include <optional>
+
+namespace ui {
+
+struct Picture::Data {
+    QString path;
+    QSize size;
+    mutable std::optional<QPixmap> natural;
+    // Stretched copies by size; a picture is shown at very few sizes.
+    mutable std::map<std::pair<int, int>, QPixmap> stretched;
+};
+
+namespace {
+
+// Every picture stays loaded once read: the screens that show them are never destroyed.
+QHash<QString, std::shared_ptr<Picture::Data>>& loaded() {
+    static QHash<QString, std::shared_ptr<Picture::Data>> map;
+    return map;
+}
+
+QPixmap blackOf(QSize size) {
+    QPixmap pixmap(size.isValid() && !size.isEmpty() ? size : QSize(1, 1));
+    pixmap.fill(Qt::black);
+    return pixmap;
+}
+
+} // namespace
+
+Picture Picture::fromResource(const QString& path) {
+    if (auto known = loaded().value(path))
+        return Picture(known);
+    auto data = std::make_shared<Data>();
+    data->path = path;
+    data->size = QImageReader(path).size();
+    loaded().insert(path, data);
+    return Picture(data);
+}
+
+QSize Picture::size() const {
+    return m_data ? m_data->size : QSize();
+}
+
+const QString& Picture::path() const {
+    static const QString none;
+    return m_data ? m_data->path : none;
+}
+
+const QPixmap* Picture::natural() const {
+    if (!m_data)
+        return nullptr;
+    if (!m_data->natural) {
+        QImageReader reader(m_data->path);
+        const QImage image = reader.read();
+        m_data->natural = image.isNull() ? blackOf(m_data->size) : QPixmap::fromImage(image);
+    }
+    return &*m_data->natural;
+}
+
+const QPixmap& Picture::stretched(QSize size) const {
+    static const QPixmap empty;
+    if (!m_data || size.isEmpty())
+        return empty;
+    const auto key = std::make_pair(size.width(), size.height());
+    if (const auto found = m_data->stretched.find(key); found != m_data->stretched.end())
+        return found->second;
+    QPixmap result;
+    if (m_data->natural) {
+        result = m_data->natural->scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    } else {
+        // Decode straight at the size it is shown in: a JPEG decodes at a fraction of its size
+        // much faster than whole.
+        QImageReader reader(m_data->path);
+        reader.setScaledSize(size);
+        const QImage image = reader.read();
+        result = image.isNull() ? blackOf(size) : QPixmap::fromImage(image);
+    }
+    return m_data->stretched.emplace(key, std::move(result)).first->second;
+}
+
+} // namespace ui

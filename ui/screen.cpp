@@ -1,0 +1,225 @@
+#include "ui/screen.h"
+
+#include "ui/palette.h"
+#include "ui/program.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace ui {
+namespace {
+
+// The top-level window of a screen: black, and deaf to the window system's close request, so
+// that every screen keeps its state and the main screen is there for every return.
+class ScreenWindow : public QWidget {
+public:
+    ScreenWindow(Qt::WindowFlags flags) : QWidget(nullptr, flags) {
+        QPalette black = palette();
+        black.setColor(QPalette::Window, palette::Black);
+        setPalette(black);
+        setAutoFillBackground(true);
+    }
+
+protected:
+    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+};
+
+Qt::WindowFlags flagsFor(WindowKind kind) {
+    switch (kind) {
+    case WindowKind::FullScreen:
+    case WindowKind::Fixed:
+        return Qt::Tool | Qt::FramelessWindowHint;
+    case WindowKind::Ordinary:
+        break;
+    }
+    return Qt::Window;
+}
+
+// Set while the layer itself moves the focus, so that no option button selects itself.
+int g_layerFocusMoves = 0;
+
+struct LayerFocusMove {
+    LayerFocusMove() { ++g_layerFocusMoves; }
+    ~LayerFocusMove() { --g_layerFocusMoves; }
+};
+
+} // namespace
+
+bool layerMovesFocus() {
+    return g_layerFocusMoves > 0;
+}
+
+Screen::Screen(const QString& name, WindowKind kind, const Rect& designArea)
+    : m_name(name), m_kind(kind), m_designArea(designArea),
+      m_window(std::make_unique<ScreenWindow>(flagsFor(kind))) {
+    m_window->setObjectName(name);
+    m_window->setWindowTitle(QString());
+}
+
+Screen::~Screen() {
+    m_lastFocus = nullptr;
+    m_tabOrder.clear();
+    // Controls go before their window (the window would delete their widgets otherwise).
+    for (auto it = m_owned.rbegin(); it != m_owned.rend(); ++it)
+        it->reset();
+}
+
+QWidget* Screen::window() const {
+    return m_window.get();
+}
+
+void Screen::own(std::unique_ptr<Control> control) {
+    m_owned.push_back(std::move(control));
+}
+
+Timer& Screen::addTimer(const QString& name, int intervalMs, bool enabled) {
+    m_ownedTimers.push_back(std::make_unique<Timer>(name, intervalMs, enabled));
+    m_timers.push_back(m_ownedTimers.back().get());
+    return *m_ownedTimers.back();
+}
+
+Control* Screen::control(const QString& name) const {
+    for (const auto& control : m_owned) {
+        if (control && control->name() == name)
+            return control.get();
+    }
+    return nullptr;
+}
+
+void Screen::setTabOrder(std::initializer_list<Control*> order) {
+    m_tabOrder.assign(order.begin(), order.end());
+    for (const auto& control : m_owned) {
+        if (control->windowed() &&
+            std::find(m_tabOrder.begin(), m_tabOrder.end(), control.get()) == m_tabOrder.end())
+            control->widget()->setFocusPolicy(Qt::ClickFocus);
+    }
+    for (std::size_t i = 1; i < m_tabOrder.size(); ++i)
+        QWidget::setTabOrder(m_tabOrder[i - 1]->widget(), m_tabOrder[i]->widget());
+}
+
+void Screen::finishCreation() {
+    stackChildren();
+    placeWindow();
+    for (Timer* timer : m_timers)
+        timer->start();
+}
+
+void Screen::placeWindow() {
+    const QRect display = QGuiApplication::primaryScreen()
+                              ? QGuiApplication::primaryScreen()->geometry()
+                              : QRect(0, 0, 1280, 800);
+    switch (m_kind) {
+    case WindowKind::FullScreen:
+        // Without a window manager a full-screen request changes nothing: take the display.
+        m_window->setGeometry(display);
+        break;
+    case WindowKind::Fixed:
+        m_window->setGeometry(QRect(display.topLeft(), Rect{0, 0, 19200, 12000}.pixels().size()));
+        break;
+    case WindowKind::Ordinary:
+        m_window->resize(m_designArea.pixels().size());
+        break;
+    }
+}
+
+void Screen::show() {
+    if (programEnded())
+        return;
+    const bool first = !m_everShown;
+    m_everShown = true;
+    if (m_kind != WindowKind::Ordinary)
+        placeWindow();
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+
+    Control* target = nullptr;
+    if (first)
+        target = firstFocusable();
+    else if (m_lastFocus && m_lastFocus->canTakeFocus())
+        target = m_lastFocus;
+    else if (m_lastFocus)
+        target = nextFocusable(m_lastFocus);
+    else
+        target = firstFocusable();
+    if (target) {
+        focusByLayer(target);
+        if (first)
+            target->focusSelectOnFirstShowing();
+    }
+}
+
+void Screen::hide() {
+    m_window->hide();
+}
+
+bool Screen::visible() const {
+    return m_window->isVisible();
+}
+
+double Screen::width() const {
+    if (m_kind == WindowKind::FullScreen)
+        return m_designArea.width;
+    return m_window->width() * TwipsPerPixel;
+}
+
+void Screen::focusByLayer(Control* control) {
+    LayerFocusMove move;
+    control->widget()->setFocus(Qt::OtherFocusReason);
+    m_lastFocus = control;
+}
+
+Control* Screen::firstFocusable() const {
+    for (Control* control : m_tabOrder) {
+        if (control->canTakeFocus())
+            return control;
+    }
+    return nullptr;
+}
+
+Control* Screen::nextFocusable(const Control* after) const {
+    const auto at = std::find(m_tabOrder.begin(), m_tabOrder.end(), after);
+    if (at == m_tabOrder.end())
+        return firstFocusable();
+    const std::size_t start = static_cast<std::size_t>(at - m_tabOrder.begin());
+    for (std::size_t step = 1; step < m_tabOrder.size(); ++step) {
+        Control* candidate = m_tabOrder[(start + step) % m_tabOrder.size()];
+        if (candidate->canTakeFocus())
+            return candidate;
+    }
+    return nullptr;
+}
+
+void Screen::moveFocusPast(const Control& control) {
+    // Hiding or disabling the focused control: the focus goes to the next control in tab order
+    // that can take it (never to one inside the control being hidden), or nowhere.
+    const auto inside = [&control](const Control* candidate) {
+        return candidate == &control || control.widget()->isAncestorOf(candidate->widget());
+    };
+    if (m_tabOrder.empty()) {
+        LayerFocusMove move;
+        if (QWidget* focused = m_window->focusWidget())
+            focused->clearFocus();
+        return;
+    }
+    const Control* from = m_lastFocus ? m_lastFocus : &control;
+    const auto at = std::find(m_tabOrder.begin(), m_tabOrder.end(), from);
+    const std::size_t start = at == m_tabOrder.end()
+                                  ? m_tabOrder.size() - 1
+                                  : static_cast<std::size_t>(at - m_tabOrder.begin());
+    for (std::size_t step = 1; step <= m_tabOrder.size(); ++step) {
+        Control* candidate = m_tabOrder[(start + step) % m_tabOrder.size()];
+        if (!inside(candidate) && candidate->canTakeFocus()) {
+            focusByLayer(candidate);
+            return;
+        }
+    }
+    LayerFocusMove move;
+    if (QWidget* focused = m_window->focusWidget())
+        focused->clearFocus();
+}
+
+} // namespace ui
