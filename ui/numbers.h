@@ -1,4 +1,7 @@
 #pragma once
+// The number rules of the system: the lenient and the strict reading of a text, the written
+// form of a number, the half-to-even rounding and the checked arithmetic of the screens. Every
+// rule that does not hold throws ArithmeticFault; the handler that meets one stops there.
 #include <QChar>
 #include <QLocale>
 #include <QString>
@@ -13,16 +16,28 @@ public:
     const char* what() const noexcept override;
 };
 
-void setNumberLocale(const QLocale& locale);
+// The number format in force: the decimal separator of the system locale, settable by tests.
+void setNumberLocale(const QLocale& locale); // default: QLocale::system()
 QChar decimalSeparator();
 
+// The lenient reading: blanks, tabs and line feeds are skipped wherever they stand, then a
+// signed decimal number with "." (and alsoDecimalPoint, when given) and an optional exponent,
+// or &H / &O with hexadecimal or octal digits, read up to the first character that cannot
+// continue it. A text without a leading number reads 0; a number beyond the double range faults.
 double leadingNumber(const QString& text, QChar alsoDecimalPoint = QChar());
+// The strict reading of the whole text in the number format in force (blanks around allowed).
 double strictNumber(const QString& text);
+// Up to 15 significant digits, shortest form, exponent form from 1E+15 and below 1E-04.
 QString numberText(double value);
+// numberText with one leading blank before a value of 0 and above.
 QString paddedNumberText(double value);
+// The nearest whole number, a half to the even neighbour, within -32768..32767.
 int halfEvenRounding(double value);
+// The same rounding without the range limit.
 double halfEven(double value);
-double checked(double result);
+
+// Checked arithmetic for the screens: each faults as the rules say, otherwise returns the result.
+double checked(double result); // inf or NaN -> ArithmeticFault
 double divide(double a, double b);
 double power(double a, double b);
 
