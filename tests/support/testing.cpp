@@ -14,14 +14,6 @@
 namespace testing {
 namespace {
 int g_ends = 0;
-QtMessageHandler g_previous = nullptr;
-
-// The offscreen platform cannot stack windows and says so at every Show.
-void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.contains(QLatin1String("does not support raise()")))
-        return;
-    g_previous(type, context, message);
-}
 } // namespace
 
 void prepareEnvironment() {
@@ -29,7 +21,6 @@ void prepareEnvironment() {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     qputenv("QT_ACCESSIBILITY", "1");
     ui::Timer::setDrivenByHand(true);
-    g_previous = qInstallMessageHandler(quietHandler);
 }
 
 void prepareApplication() {

@@ -3,6 +3,7 @@
 // 96 DPI screen, with the shell's timers driven by hand (ui::Timer::tick()).
 #include <QApplication>
 #include <QtTest>
+#include <QtWidgets>
 
 namespace ui {
 class Control;
