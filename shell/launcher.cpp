@@ -1,5 +1,6 @@
 #include "shell/launcher.h"
 
+#include "programs/zc.h"
 #include "shell/zempar.h"
 #include "ui/screen_registry.h"
 
@@ -17,6 +18,7 @@ struct Entry {
 
 // Each tile of the main screen and the screen it opens.
 constexpr Entry Programs[] = {
+    {7, &open<ZC>},
     {20, &open<ZemPar>},
 };
 

@@ -1,5 +1,6 @@
 #include "shell/wallpaper.h"
 
+#include "programs/zc.h"
 #include "shell/zempar.h"
 #include "shell/zms.h"
 #include "ui/screen_registry.h"
@@ -13,6 +14,7 @@ using Target = ui::Image& (*)();
 constexpr Target Targets[] = {
     []() -> ui::Image& { return ui::screen<ZMS>().image2(); },
     []() -> ui::Image& { return ui::screen<ZemPar>().image1(); },
+    []() -> ui::Image& { return ui::screen<ZC>().image1(); },
 };
 
 } // namespace
