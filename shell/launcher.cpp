@@ -1,5 +1,7 @@
 #include "shell/launcher.h"
 
+#include "learning/fizika_book.h"
+#include "learning/fizika_test.h"
 #include "shell/zempar.h"
 #include "ui/screen_registry.h"
 
@@ -18,6 +20,8 @@ struct Entry {
 // Each tile of the main screen and the screen it opens.
 constexpr Entry Programs[] = {
     {20, &open<ZemPar>},
+    {16, &open<FizikaBook>},
+    {13, &open<FizikaTest>},
 };
 
 } // namespace
