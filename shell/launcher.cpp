@@ -1,6 +1,8 @@
 #include "shell/launcher.h"
 
 #include "programs/zc.h"
+#include "learning/fizika_book.h"
+#include "learning/fizika_test.h"
 #include "shell/zempar.h"
 #include "ui/screen_registry.h"
 
@@ -20,6 +22,8 @@ struct Entry {
 constexpr Entry Programs[] = {
     {7, &open<ZC>},
     {20, &open<ZemPar>},
+    {16, &open<FizikaBook>},
+    {13, &open<FizikaTest>},
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "shell/wallpaper.h"
 
 #include "programs/zc.h"
+#include "learning/fizika_test.h"
 #include "shell/zempar.h"
 #include "shell/zms.h"
 #include "ui/screen_registry.h"
@@ -13,6 +14,7 @@ using Target = ui::Image& (*)();
 // The wallpaper targets, in the order they are written. Reaching a target creates its screen.
 constexpr Target Targets[] = {
     []() -> ui::Image& { return ui::screen<ZMS>().image2(); },
+    []() -> ui::Image& { return ui::screen<FizikaTest>().image1(); },
     []() -> ui::Image& { return ui::screen<ZemPar>().image1(); },
     []() -> ui::Image& { return ui::screen<ZC>().image1(); },
 };
