@@ -1,5 +1,6 @@
 #include "shell/launcher.h"
 
+#include "games/tank_level.h"
 #include "shell/zempar.h"
 #include "ui/screen_registry.h"
 
@@ -18,6 +19,7 @@ struct Entry {
 // Each tile of the main screen and the screen it opens.
 constexpr Entry Programs[] = {
     {20, &open<ZemPar>},
+    {12, &open<ZemlorGames1Level1>},
 };
 
 } // namespace
