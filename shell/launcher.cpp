@@ -3,6 +3,7 @@
 #include "programs/zc.h"
 #include "learning/fizika_book.h"
 #include "learning/fizika_test.h"
+#include "games/tank_level.h"
 #include "shell/zempar.h"
 #include "ui/screen_registry.h"
 
@@ -24,6 +25,7 @@ constexpr Entry Programs[] = {
     {20, &open<ZemPar>},
     {16, &open<FizikaBook>},
     {13, &open<FizikaTest>},
+    {12, &open<ZemlorGames1Level1>},
 };
 
 } // namespace
