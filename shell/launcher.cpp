@@ -1,9 +1,9 @@
 #include "shell/launcher.h"
 
-#include "programs/zc.h"
+#include "games/tank_level.h"
 #include "learning/fizika_book.h"
 #include "learning/fizika_test.h"
-#include "games/tank_level.h"
+#include "programs/zc.h"
 #include "shell/zempar.h"
 #include "ui/screen_registry.h"
 

@@ -1,7 +1,7 @@
 #include "shell/wallpaper.h"
 
-#include "programs/zc.h"
 #include "learning/fizika_test.h"
+#include "programs/zc.h"
 #include "shell/zempar.h"
 #include "shell/zms.h"
 #include "ui/screen_registry.h"

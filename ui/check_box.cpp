@@ -7,6 +7,16 @@
 namespace ui {
 
 namespace {
+
+// The whole rectangle of the check box takes the click, not only its mark and caption.
+class CheckWidget : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
 QString shownCaption(const QString& caption) {
     QString escaped = caption;
     return escaped.replace(QLatin1Char('&'), QLatin1String("&&"));
@@ -15,7 +25,7 @@ QString shownCaption(const QString& caption) {
 
 CheckBox::CheckBox(Container& parent, const QString& name, const Rect& rect, const QString& caption,
                    int value)
-    : Control(parent, name, rect, new QCheckBox(parent.childParent()), Kind::Windowed),
+    : Control(parent, name, rect, new CheckWidget(parent.childParent()), Kind::Windowed),
       m_caption(caption) {
     auto* box = static_cast<QCheckBox*>(widget());
     box->setText(shownCaption(caption));

@@ -19,6 +19,8 @@ public:
     }
 
 protected:
+    // The whole rectangle of the option takes the click, not only its mark and caption.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
     // A click on the selected option leaves it selected.
     void nextCheckState() override {}
     void focusInEvent(QFocusEvent* event) override {
