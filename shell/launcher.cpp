@@ -1,5 +1,6 @@
 #include "shell/launcher.h"
 
+#include "programs/zte.h"
 #include "shell/zempar.h"
 #include "ui/screen_registry.h"
 
@@ -18,6 +19,7 @@ struct Entry {
 // Each tile of the main screen and the screen it opens.
 constexpr Entry Programs[] = {
     {20, &open<ZemPar>},
+    {2, &open<ZTE>},
 };
 
 } // namespace
