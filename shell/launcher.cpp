@@ -4,6 +4,7 @@
 #include "learning/fizika_book.h"
 #include "learning/fizika_test.h"
 #include "programs/zc.h"
+#include "programs/zte.h"
 #include "shell/zempar.h"
 #include "ui/screen_registry.h"
 
@@ -26,6 +27,7 @@ constexpr Entry Programs[] = {
     {16, &open<FizikaBook>},
     {13, &open<FizikaTest>},
     {12, &open<ZemlorGames1Level1>},
+    {2, &open<ZTE>},
 };
 
 } // namespace
