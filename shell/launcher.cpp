@@ -1,5 +1,6 @@
 #include "shell/launcher.h"
 
+#include "shell/zemlorp.h"
 #include "shell/zempar.h"
 #include "ui/screen_registry.h"
 
@@ -17,6 +18,7 @@ struct Entry {
 
 // Each tile of the main screen and the screen it opens.
 constexpr Entry Programs[] = {
+    {6, &open<ZemlorP>},
     {20, &open<ZemPar>},
 };
 
