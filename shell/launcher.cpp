@@ -5,6 +5,7 @@
 #include "learning/fizika_test.h"
 #include "programs/zc.h"
 #include "programs/zte.h"
+#include "shell/zemlorp.h"
 #include "shell/zempar.h"
 #include "ui/screen_registry.h"
 
@@ -22,11 +23,8 @@ struct Entry {
 
 // Each tile of the main screen and the screen it opens.
 constexpr Entry Programs[] = {
-    {7, &open<ZC>},
-    {20, &open<ZemPar>},
-    {16, &open<FizikaBook>},
-    {13, &open<FizikaTest>},
-    {12, &open<ZemlorGames1Level1>},
+    {7, &open<ZC>},          {6, &open<ZemlorP>},     {20, &open<ZemPar>},
+    {16, &open<FizikaBook>}, {13, &open<FizikaTest>}, {12, &open<ZemlorGames1Level1>},
     {2, &open<ZTE>},
 };
 
