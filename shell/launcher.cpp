@@ -1,6 +1,8 @@
 #include "shell/launcher.h"
 
 #include "shell/zempar.h"
+#include "shell/zla.h"
+#include "shell/zot.h"
 #include "ui/screen_registry.h"
 
 namespace shell {
@@ -18,6 +20,8 @@ struct Entry {
 // Each tile of the main screen and the screen it opens.
 constexpr Entry Programs[] = {
     {20, &open<ZemPar>},
+    {14, &open<ZOT>},
+    {37, &open<ZLA>},
 };
 
 } // namespace

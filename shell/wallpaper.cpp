@@ -1,7 +1,9 @@
 #include "shell/wallpaper.h"
 
 #include "shell/zempar.h"
+#include "shell/zla.h"
 #include "shell/zms.h"
+#include "shell/zot.h"
 #include "ui/screen_registry.h"
 
 namespace shell {
@@ -13,6 +15,8 @@ using Target = ui::Image& (*)();
 constexpr Target Targets[] = {
     []() -> ui::Image& { return ui::screen<ZMS>().image2(); },
     []() -> ui::Image& { return ui::screen<ZemPar>().image1(); },
+    []() -> ui::Image& { return ui::screen<ZOT>().image1(); },
+    []() -> ui::Image& { return ui::screen<ZLA>().image1(); },
 };
 
 } // namespace
