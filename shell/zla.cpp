@@ -134,6 +134,14 @@ double ZLA::boxValue(int number) {
     return reading.value;
 }
 
+double ZLA::clockValue(Reading& reading, const QString& caption) {
+    if (caption != reading.text) {
+        reading.value = ui::leadingNumber(caption);
+        reading.text = caption;
+    }
+    return reading.value;
+}
+
 // Hours and minutes are compared separately, each strictly: "C:" 0:00 "До:" 2:30 blocks only
 // while the hours are 1 and the minutes 1 to 29.
 void ZLA::applyAppLimitRule() {
@@ -142,8 +150,8 @@ void ZLA::applyAppLimitRule() {
     const double toHours = boxValue(3);
     const double toMinutes = boxValue(4);
     ZMS& zms = ui::screen<ZMS>();
-    const double hours = ui::leadingNumber(zms.label(3).caption());
-    const double minutes = ui::leadingNumber(zms.label(2).caption());
+    const double hours = clockValue(m_hours, zms.label(3).caption());
+    const double minutes = clockValue(m_minutes, zms.label(2).caption());
     const bool inWindow =
         fromHours < hours && fromMinutes < minutes && toHours > hours && toMinutes > minutes;
     for (int group = 1; group <= 4; ++group) {

@@ -38,20 +38,23 @@ public:
 
 private:
     void buildLayout();
-    // The number a window box holds, read again only when its text changed.
-    double boxValue(int number);
-
-    // The last text read from each window box, and the number it gave.
+    // The last text read from a window box or a clock label, and the number it gave.
     struct Reading {
         QString text;
         double value = 0;
     };
+    // The number a window box holds, read again only when its text changed.
+    double boxValue(int number);
+    // The same for the hours and the minutes of the main screen's clock.
+    static double clockValue(Reading& reading, const QString& caption);
 
     std::array<ui::TextBox*, 5> m_texts{};
     std::array<ui::CheckBox*, 5> m_checks{};
     std::array<ui::Frame*, 4> m_frames{};
     std::array<ui::Label*, 3> m_labels{};
     std::array<Reading, 5> m_readings{};
+    Reading m_hours;
+    Reading m_minutes;
     ui::CommandButton* m_command1 = nullptr;
     ui::Image* m_image1 = nullptr;
     ui::Timer* m_timer1 = nullptr;

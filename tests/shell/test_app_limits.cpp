@@ -87,6 +87,27 @@ private slots:
         QCOMPARE(zla.focusedControl(), &zla.command1());
     }
 
+    // The first slide-show tick creates the limits screen last of its targets, hidden, with its
+    // wallpaper; from then on its watcher applies the rule.
+    void theSlideShowCreatesTheLimitsScreen() {
+        ZMS& zms = ui::screen<ZMS>();
+        zms.show();
+        QVERIFY(!ui::screens().exists<ZLA>());
+        zms.timer2().tick();
+        QVERIFY(ui::screens().exists<ZLA>());
+        QStringList order;
+        for (const ui::Screen* screen : ui::screens().created())
+            order << screen->name();
+        QCOMPARE(order.last(), QStringLiteral("ZLA"));
+        QVERIFY(order.indexOf(QStringLiteral("ZemPar")) < order.indexOf(QStringLiteral("ZOT")));
+        ZLA& zla = ui::screen<ZLA>();
+        QVERIFY(!zla.visible());
+        QCOMPARE(zla.image1().picture().path(), QStringLiteral(":/zms/wallpaper1.jpg"));
+        zms.command(12).setEnabled(true);
+        zla.timer1().tick();
+        QVERIFY(!zms.command(12).enabled());
+    }
+
     void rule_data() {
         QTest::addColumn<QStringList>("window");
         QTest::addColumn<QString>("checks");

@@ -46,6 +46,21 @@ private slots:
         QCOMPARE(zot.focusedControl(), &zot.text1());
     }
 
+    // The first slide-show tick creates the off timer, hidden and idle, with its wallpaper.
+    void theSlideShowWritesItsWallpaper() {
+        ZMS& zms = ui::screen<ZMS>();
+        zms.show();
+        QVERIFY(!ui::screens().exists<ZOT>());
+        zms.timer2().tick();
+        QVERIFY(ui::screens().exists<ZOT>());
+        ZOT& zot = ui::screen<ZOT>();
+        QVERIFY(!zot.visible());
+        QVERIFY(!zot.timer1().enabled());
+        QCOMPARE(zot.image1().picture().path(), QStringLiteral(":/zms/wallpaper1.jpg"));
+        zms.timer2().tick();
+        QCOMPARE(zot.image1().picture().path(), QStringLiteral(":/zms/wallpaper2.jpg"));
+    }
+
     void countdown_data() {
         QTest::addColumn<QString>("count");
         QTest::addColumn<QString>("locale");
