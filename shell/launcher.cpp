@@ -7,6 +7,8 @@
 #include "programs/zte.h"
 #include "shell/zemlorp.h"
 #include "shell/zempar.h"
+#include "shell/zla.h"
+#include "shell/zot.h"
 #include "ui/screen_registry.h"
 
 namespace shell {
@@ -25,7 +27,8 @@ struct Entry {
 constexpr Entry Programs[] = {
     {7, &open<ZC>},          {6, &open<ZemlorP>},     {20, &open<ZemPar>},
     {16, &open<FizikaBook>}, {13, &open<FizikaTest>}, {12, &open<ZemlorGames1Level1>},
-    {2, &open<ZTE>},
+    {2, &open<ZTE>},         {20, &open<ZemPar>},     {14, &open<ZOT>},
+    {37, &open<ZLA>},
 };
 
 } // namespace

@@ -4,7 +4,9 @@
 #include "programs/zc.h"
 #include "shell/zemlorp.h"
 #include "shell/zempar.h"
+#include "shell/zla.h"
 #include "shell/zms.h"
+#include "shell/zot.h"
 #include "ui/screen_registry.h"
 
 namespace shell {
@@ -21,6 +23,8 @@ constexpr Target Targets[] = {
     []() -> ui::Image& { return ui::screen<ZemPar>().image1(); },
     []() -> ui::Image& { return ui::screen<ZemlorP>().image1(); },
     []() -> ui::Image& { return ui::screen<ZC>().image1(); },
+    []() -> ui::Image& { return ui::screen<ZOT>().image1(); },
+    []() -> ui::Image& { return ui::screen<ZLA>().image1(); },
 };
 
 } // namespace
