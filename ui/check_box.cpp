@@ -1,5 +1,6 @@
 #include "ui/check_box.h"
 
+#include "ui/activity.h"
 #include "ui/program.h"
 
 #include <QCheckBox>
@@ -35,6 +36,8 @@ CheckBox::CheckBox(Container& parent, const QString& name, const Rect& rect, con
 }
 
 void CheckBox::setValue(int value) {
+    if (value != m_value)
+        noteChange();
     m_value = value;
     auto* box = static_cast<QCheckBox*>(widget());
     const Qt::CheckState state = value == 1   ? Qt::Checked
@@ -47,6 +50,7 @@ void CheckBox::setValue(int value) {
 }
 
 void CheckBox::userToggled(bool ticked) {
+    noteActivity();
     m_value = ticked ? 1 : 0;
     if (onClick)
         dispatch(onClick);

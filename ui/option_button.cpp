@@ -1,5 +1,6 @@
 #include "ui/option_button.h"
 
+#include "ui/activity.h"
 #include "ui/program.h"
 #include "ui/screen.h"
 
@@ -78,6 +79,8 @@ OptionButton::OptionButton(Container& parent, const QString& name, const Rect& r
 }
 
 void OptionButton::show(bool value) {
+    if (value != m_value)
+        noteChange();
     m_value = value;
     auto* radio = static_cast<QRadioButton*>(widget());
     if (radio->isChecked() != value) {

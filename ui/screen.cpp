@@ -1,5 +1,6 @@
 #include "ui/screen.h"
 
+#include "ui/activity.h"
 #include "ui/palette.h"
 #include "ui/program.h"
 
@@ -139,6 +140,7 @@ void Screen::show() {
         return;
     const bool first = !m_everShown;
     m_everShown = true;
+    noteChange();
     if (m_kind != WindowKind::Ordinary)
         placeWindow();
     m_window->show();

@@ -320,6 +320,11 @@ private slots:
     void watcherTimersTickAtMostEveryTenMilliseconds() {
         ui::Timer::setDrivenByHand(false);
         Sample& sample = ui::screen<Sample>();
+        // A watcher that changes something on every tick keeps ticking, 10 ms apart at most.
+        sample.watcher->onTick = [&sample] {
+            ++sample.watcherTicks;
+            sample.label->setCaption(QString::number(sample.watcherTicks));
+        };
         QElapsedTimer clock;
         clock.start();
         QTest::qWait(300);
@@ -327,6 +332,29 @@ private slots:
         ui::Timer::setDrivenByHand(true);
         QVERIFY2(sample.watcherTicks > 3, qPrintable(QString::number(sample.watcherTicks)));
         QVERIFY2(sample.watcherTicks <= elapsed / 10 + 1,
+                 qPrintable(QString::number(sample.watcherTicks)));
+    }
+
+    void watchersRestWhileNothingChangesAndWakeAfterAHandler() {
+        ui::Timer::setDrivenByHand(false);
+        Sample& sample = ui::screen<Sample>();
+        sample.show();
+        // This watcher only re-applies what holds already: after a quiet round it rests.
+        sample.watcher->onTick = [&sample] {
+            ++sample.watcherTicks;
+            sample.label->setCaption(sample.front->caption());
+        };
+        QTest::qWait(300);
+        const int resting = sample.watcherTicks;
+        QVERIFY2(resting >= 1 && resting <= 4, qPrintable(QString::number(resting)));
+        // A click changes what the watcher re-applies: it looks again within a tick or two.
+        sample.front->onClick = [&sample] { sample.front->setCaption(QStringLiteral("new")); };
+        sample.front->click();
+        QTRY_COMPARE_WITH_TIMEOUT(sample.label->caption(), QStringLiteral("new"), 1000);
+        QTest::qWait(100);
+        ui::Timer::setDrivenByHand(true);
+        QVERIFY(sample.watcherTicks > resting);
+        QVERIFY2(sample.watcherTicks <= resting + 4,
                  qPrintable(QString::number(sample.watcherTicks)));
     }
 
