@@ -66,12 +66,9 @@ int targetsUp(const TankLevel& level) {
 // Logs in on the main screen and opens level 1 from its tile.
 ZemlorGames1Level1& openFromLauncher() {
     ZMS& zms = ui::screen<ZMS>();
+    if (!zms.desktopUnlocked())
+        testing::unlockedMainScreen();
     zms.show();
-    if (!zms.desktopUnlocked()) {
-        for (int number : {26, 22, 23, 31, 25}) // 6 0 9 1 7
-            zms.command(number).click();
-        zms.command(21).click();
-    }
     zms.command(12).click();
     return ui::screen<ZemlorGames1Level1>();
 }

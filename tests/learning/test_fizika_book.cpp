@@ -10,16 +10,7 @@ class TestFizikaBook : public QObject {
 
 private:
     // The main screen with the desktop opened by the access code.
-    static ZMS& desktop() {
-        ZMS& zms = ui::screen<ZMS>();
-        zms.show();
-        for (const QChar digit : QStringLiteral("60917")) {
-            const int number = digit == QLatin1Char('0') ? 22 : 32 - digit.digitValue();
-            zms.command(number).click();
-        }
-        zms.command(21).click();
-        return zms;
-    }
+    static ZMS& desktop() { return testing::unlockedMainScreen(); }
 
 private slots:
     void init() { testing::freshRun(); }

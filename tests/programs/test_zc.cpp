@@ -11,12 +11,7 @@ namespace {
 
 // The calculator as a user reaches it: the access code on the keypad, then its tile.
 ZC& openedFromItsTile() {
-    ZMS& zms = ui::screen<ZMS>();
-    zms.show();
-    for (const int key : {26, 22, 23, 31, 25}) // 6 0 9 1 7
-        zms.command(key).click();
-    zms.command(21).click();
-    zms.command(7).click();
+    testing::unlockedMainScreen().command(7).click();
     return ui::screen<ZC>();
 }
 

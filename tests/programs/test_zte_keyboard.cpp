@@ -14,12 +14,7 @@ namespace {
 
 // Opens the editor as a user does: the access code on the keypad, then the editor's tile.
 ZTE& openFromTile() {
-    ZMS& zms = ui::screen<ZMS>();
-    zms.show();
-    for (const QChar digit : QStringLiteral("60917"))
-        zms.command(digit == QLatin1Char('0') ? 22 : 32 - digit.digitValue()).click();
-    zms.command(21).click();
-    zms.command(2).click();
+    testing::unlockedMainScreen().command(2).click();
     return ui::screen<ZTE>();
 }
 

@@ -14,8 +14,7 @@
 namespace {
 
 void unlock(ZMS& zms) {
-    for (const QChar digit : QStringLiteral("60917"))
-        zms.command(digit == QLatin1Char('0') ? 22 : 32 - digit.digitValue()).click();
+    testing::typeOnKeypad(zms, QStringLiteral("60917"));
     zms.command(21).click();
 }
 

@@ -13,17 +13,10 @@ namespace {
 
 enum class Switch { NeverShown, On, Off };
 
-void typeOnKeypad(ZMS& zms, const QString& digits) {
-    for (const QChar digit : digits)
-        zms.command(digit == QLatin1Char('0') ? 22 : 32 - digit.digitValue()).click();
-}
+using testing::typeOnKeypad;
 
 ZMS& unlocked() {
-    ZMS& zms = ui::screen<ZMS>();
-    zms.show();
-    typeOnKeypad(zms, QStringLiteral("60917"));
-    zms.command(21).click();
-    return zms;
+    return testing::unlockedMainScreen();
 }
 
 // Visits the password settings (their first showing switches the password on), or not.

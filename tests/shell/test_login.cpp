@@ -17,10 +17,7 @@ private:
         return zms;
     }
     static void typeOnKeypad(ZMS& zms, const QString& digits) {
-        for (const QChar digit : digits) {
-            const int number = digit == QLatin1Char('0') ? 22 : 32 - digit.digitValue();
-            zms.command(number).click();
-        }
+        testing::typeOnKeypad(zms, digits);
     }
     // Replaces the whole text of the login box from the keyboard.
     static void retype(ZMS& zms, const QString& text) {

@@ -15,12 +15,7 @@ void retype(ui::TextBox& box, const QString& text) {
 }
 
 ZMS& unlocked() {
-    ZMS& zms = ui::screen<ZMS>();
-    zms.show();
-    for (const int key : {26, 22, 23, 31, 25}) // "6", "0", "9", "1", "7"
-        zms.command(key).click();
-    zms.command(21).click();
-    return zms;
+    return testing::unlockedMainScreen();
 }
 
 } // namespace

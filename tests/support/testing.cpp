@@ -1,6 +1,7 @@
 #include "testing.h"
 
 #include "shell/settings.h"
+#include "shell/zms.h"
 #include "ui/control.h"
 #include "ui/numbers.h"
 #include "ui/program.h"
@@ -52,6 +53,20 @@ void clickAt(const ui::Control& control) {
 void tick(ui::Timer& timer, int times) {
     for (int i = 0; i < times; ++i)
         timer.tick();
+}
+
+void typeOnKeypad(ZMS& zms, const QString& digits) {
+    // The keys read "1" to "9" and "0" from left to right: Command31 is "1", Command22 is "0".
+    for (const QChar digit : digits)
+        zms.command(digit == QLatin1Char('0') ? 22 : 32 - digit.digitValue()).click();
+}
+
+ZMS& unlockedMainScreen() {
+    ZMS& zms = ui::screen<ZMS>();
+    zms.show();
+    typeOnKeypad(zms, QStringLiteral("60917"));
+    zms.command(21).click();
+    return zms;
 }
 
 void useLocale(const QString& name) {
