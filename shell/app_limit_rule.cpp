@@ -1,8 +1,13 @@
 #include "shell/app_limit_rule.h"
 
+#include "shell/zla.h"
+#include "ui/screen_registry.h"
+
 namespace shell {
 
-// No limits screen in this build: the governed tiles follow the login alone.
-void applyAppLimitRule() {}
+// Reaching the limits screen creates it (hidden) the first time.
+void applyAppLimitRule() {
+    ui::screen<ZLA>().applyAppLimitRule();
+}
 
 } // namespace shell

@@ -1,6 +1,14 @@
 #include "shell/launcher.h"
 
+#include "games/tank_level.h"
+#include "learning/fizika_book.h"
+#include "learning/fizika_test.h"
+#include "programs/zc.h"
+#include "programs/zte.h"
+#include "shell/zemlorp.h"
 #include "shell/zempar.h"
+#include "shell/zla.h"
+#include "shell/zot.h"
 #include "ui/screen_registry.h"
 
 namespace shell {
@@ -17,7 +25,10 @@ struct Entry {
 
 // Each tile of the main screen and the screen it opens.
 constexpr Entry Programs[] = {
-    {20, &open<ZemPar>},
+    {7, &open<ZC>},          {6, &open<ZemlorP>},     {20, &open<ZemPar>},
+    {16, &open<FizikaBook>}, {13, &open<FizikaTest>}, {12, &open<ZemlorGames1Level1>},
+    {2, &open<ZTE>},         {20, &open<ZemPar>},     {14, &open<ZOT>},
+    {37, &open<ZLA>},
 };
 
 } // namespace

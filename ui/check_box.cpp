@@ -1,5 +1,6 @@
 #include "ui/check_box.h"
 
+#include "ui/activity.h"
 #include "ui/program.h"
 
 #include <QCheckBox>
@@ -7,6 +8,16 @@
 namespace ui {
 
 namespace {
+
+// The whole rectangle of the check box takes the click, not only its mark and caption.
+class CheckWidget : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
 QString shownCaption(const QString& caption) {
     QString escaped = caption;
     return escaped.replace(QLatin1Char('&'), QLatin1String("&&"));
@@ -15,7 +26,7 @@ QString shownCaption(const QString& caption) {
 
 CheckBox::CheckBox(Container& parent, const QString& name, const Rect& rect, const QString& caption,
                    int value)
-    : Control(parent, name, rect, new QCheckBox(parent.childParent()), Kind::Windowed),
+    : Control(parent, name, rect, new CheckWidget(parent.childParent()), Kind::Windowed),
       m_caption(caption) {
     auto* box = static_cast<QCheckBox*>(widget());
     box->setText(shownCaption(caption));
@@ -25,6 +36,8 @@ CheckBox::CheckBox(Container& parent, const QString& name, const Rect& rect, con
 }
 
 void CheckBox::setValue(int value) {
+    if (value != m_value)
+        noteChange();
     m_value = value;
     auto* box = static_cast<QCheckBox*>(widget());
     const Qt::CheckState state = value == 1   ? Qt::Checked
@@ -37,6 +50,7 @@ void CheckBox::setValue(int value) {
 }
 
 void CheckBox::userToggled(bool ticked) {
+    noteActivity();
     m_value = ticked ? 1 : 0;
     if (onClick)
         dispatch(onClick);

@@ -22,7 +22,6 @@ public:
     void click();
 
 private:
-    friend class CheckWidget;
     void userToggled(bool ticked);
 
     QString m_caption;

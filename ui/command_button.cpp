@@ -1,5 +1,6 @@
 #include "ui/command_button.h"
 
+#include "ui/activity.h"
 #include "ui/palette.h"
 #include "ui/program.h"
 
@@ -102,6 +103,7 @@ CommandButton::CommandButton(Container& parent, const QString& name, const Rect&
 void CommandButton::setCaption(const QString& caption) {
     if (caption == m_caption)
         return;
+    noteChange();
     m_caption = caption;
     widget()->setAccessibleName(caption);
     widget()->update();
@@ -110,7 +112,15 @@ void CommandButton::setCaption(const QString& caption) {
 void CommandButton::setPicture(const Picture& picture) {
     if (picture == m_picture)
         return;
+    noteChange();
     m_picture = picture;
+    widget()->update();
+}
+
+// The button paints its own back colour. Left to Qt's background filling it would count as
+// opaque, and a full-screen wallpaper behind the tiles would then be drawn through a clip of
+// many pieces, which costs far more than one plain copy of the whole picture.
+void CommandButton::applyColours() {
     widget()->update();
 }
 

@@ -23,6 +23,9 @@ public:
     // Presses the button as a user would: only while it is shown and enabled.
     void click();
 
+protected:
+    void applyColours() override;
+
 private:
     friend class ButtonWidget;
     QString m_caption;

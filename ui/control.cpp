@@ -1,5 +1,6 @@
 #include "ui/control.h"
 
+#include "ui/activity.h"
 #include "ui/palette.h"
 #include "ui/screen.h"
 
@@ -79,6 +80,7 @@ void Control::setTop(double twips) {
 void Control::move(double left, double top) {
     if (left == m_rect.left && top == m_rect.top)
         return;
+    noteChange();
     m_rect.left = left;
     m_rect.top = top;
     applyGeometry();
@@ -87,6 +89,7 @@ void Control::move(double left, double top) {
 void Control::setWidth(double twips) {
     if (twips == m_rect.width)
         return;
+    noteChange();
     m_rect.width = twips;
     applyGeometry();
 }
@@ -94,6 +97,7 @@ void Control::setWidth(double twips) {
 void Control::setHeight(double twips) {
     if (twips == m_rect.height)
         return;
+    noteChange();
     m_rect.height = twips;
     applyGeometry();
 }
@@ -107,6 +111,7 @@ void Control::applyGeometry() {
 void Control::setVisible(bool visible) {
     if (visible == m_visible)
         return;
+    noteChange();
     if (!visible)
         releaseFocus();
     m_visible = visible;
@@ -120,6 +125,7 @@ void Control::applyVisible() {
 void Control::setEnabled(bool enabled) {
     if (enabled == m_enabled)
         return;
+    noteChange();
     if (!enabled)
         releaseFocus();
     m_enabled = enabled;
@@ -130,6 +136,7 @@ void Control::setFont(const FontSpec& font) {
     if (font.family == m_font.family && font.points == m_font.points && font.bold == m_font.bold &&
         font.italic == m_font.italic && font.underline == m_font.underline)
         return;
+    noteChange();
     m_font = font;
     m_widget->setFont(makeFont(font));
 }
@@ -141,6 +148,7 @@ QColor Control::foreColor() const {
 void Control::setBackColor(const QColor& colour) {
     if (colour == m_back)
         return;
+    noteChange();
     m_back = colour;
     applyColours();
 }
@@ -148,6 +156,7 @@ void Control::setBackColor(const QColor& colour) {
 void Control::setForeColor(const QColor& colour) {
     if (m_fore == colour)
         return;
+    noteChange();
     m_fore = colour;
     applyColours();
 }

@@ -21,6 +21,7 @@ public:
 
 private:
     friend class ImageWidget;
+    void updateOpacity();
     Picture m_picture;
     bool m_stretch;
 };

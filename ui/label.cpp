@@ -1,5 +1,6 @@
 #include "ui/label.h"
 
+#include "ui/activity.h"
 #include "ui/program.h"
 
 #include <QLabel>
@@ -51,6 +52,7 @@ Label::Label(Container& parent, const QString& name, const Rect& rect, const QSt
 void Label::setCaption(const QString& caption) {
     if (caption == m_caption)
         return;
+    noteChange();
     m_caption = caption;
     pushText();
 }
@@ -80,6 +82,7 @@ void Label::setAlignment(Align align) {
 void Label::setOpaque(bool opaque) {
     if (opaque == m_opaque)
         return;
+    noteChange();
     m_opaque = opaque;
     applyColours();
 }

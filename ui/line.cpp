@@ -1,5 +1,6 @@
 #include "ui/line.h"
 
+#include "ui/activity.h"
 #include <QPainter>
 #include <QWidget>
 #include <algorithm>
@@ -48,6 +49,7 @@ Line::Line(Container& parent, const QString& name, double x1, double y1, double 
 void Line::setPoints(double x1, double y1, double x2, double y2) {
     if (x1 == m_x1 && y1 == m_y1 && x2 == m_x2 && y2 == m_y2)
         return;
+    noteChange();
     m_x1 = x1;
     m_y1 = y1;
     m_x2 = x2;

@@ -1,5 +1,6 @@
 #include "ui/option_button.h"
 
+#include "ui/activity.h"
 #include "ui/program.h"
 #include "ui/screen.h"
 
@@ -19,6 +20,8 @@ public:
     }
 
 protected:
+    // The whole rectangle of the option takes the click, not only its mark and caption.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
     // A click on the selected option leaves it selected.
     void nextCheckState() override {}
     void focusInEvent(QFocusEvent* event) override {
@@ -76,6 +79,8 @@ OptionButton::OptionButton(Container& parent, const QString& name, const Rect& r
 }
 
 void OptionButton::show(bool value) {
+    if (value != m_value)
+        noteChange();
     m_value = value;
     auto* radio = static_cast<QRadioButton*>(widget());
     if (radio->isChecked() != value) {

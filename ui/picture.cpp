@@ -24,6 +24,15 @@ QHash<QString, std::shared_ptr<Picture::Data>>& loaded() {
     return map;
 }
 
+// The design pictures are opaque (JPEG and 24-bit BMP). Kept in the opaque 32-bit format, a
+// picture is drawn as a plain copy; with an alpha channel (which scaling adds) every paint
+// would blend it.
+QPixmap opaquePixmap(QImage image) {
+    if (image.format() != QImage::Format_RGB32)
+        image.convertTo(QImage::Format_RGB32);
+    return QPixmap::fromImage(std::move(image));
+}
+
 QPixmap blackOf(QSize size) {
     QPixmap pixmap(size.isValid() && !size.isEmpty() ? size : QSize(1, 1));
     pixmap.fill(Qt::black);
@@ -57,7 +66,7 @@ const QPixmap* Picture::natural() const {
     if (!m_data->natural) {
         QImageReader reader(m_data->path);
         const QImage image = reader.read();
-        m_data->natural = image.isNull() ? blackOf(m_data->size) : QPixmap::fromImage(image);
+        m_data->natural = image.isNull() ? blackOf(m_data->size) : opaquePixmap(image);
     }
     return &*m_data->natural;
 }
@@ -71,14 +80,15 @@ const QPixmap& Picture::stretched(QSize size) const {
         return found->second;
     QPixmap result;
     if (m_data->natural) {
-        result = m_data->natural->scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        result = opaquePixmap(m_data->natural->toImage().scaled(size, Qt::IgnoreAspectRatio,
+                                                                Qt::SmoothTransformation));
     } else {
         // Decode straight at the size it is shown in: a JPEG decodes at a fraction of its size
         // much faster than whole.
         QImageReader reader(m_data->path);
         reader.setScaledSize(size);
         const QImage image = reader.read();
-        result = image.isNull() ? blackOf(size) : QPixmap::fromImage(image);
+        result = image.isNull() ? blackOf(size) : opaquePixmap(image);
     }
     return m_data->stretched.emplace(key, std::move(result)).first->second;
 }

@@ -1,5 +1,6 @@
 #include "ui/picture_box.h"
 
+#include "ui/activity.h"
 #include "ui/fonts.h"
 
 #include <QFontMetricsF>
@@ -55,6 +56,7 @@ void PictureBox::setScale(double x1, double y1, double x2, double y2) {
     m_scaleHeight = y2 - y1;
     m_currentX = x1;
     m_currentY = y1;
+    noteChange();
     widget()->update();
 }
 
@@ -69,6 +71,7 @@ void PictureBox::cls() {
     m_items.clear();
     m_currentX = m_scaleLeft;
     m_currentY = m_scaleTop;
+    noteChange();
     widget()->update();
 }
 
@@ -77,6 +80,7 @@ void PictureBox::box(double x1, double y1, double x2, double y2, const QColor& c
     m_items.push_back({Item::Kind::Box, x1, y1, x2, y2, colour, filled, {}, false, 0});
     m_currentX = x2;
     m_currentY = y2;
+    noteChange();
     widget()->update();
 }
 
@@ -89,6 +93,7 @@ void PictureBox::print(const QString& text) {
     const double pixelsHigh = widget()->height() > 0 ? widget()->height() : 1;
     m_currentY += metrics.height() / pixelsHigh * m_scaleHeight;
     m_currentX = m_scaleLeft;
+    noteChange();
     widget()->update();
 }
 

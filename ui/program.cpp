@@ -1,5 +1,6 @@
 #include "ui/program.h"
 
+#include "ui/activity.h"
 #include "ui/control.h"
 #include "ui/fonts.h"
 #include "ui/numbers.h"
@@ -34,6 +35,7 @@ void prepareApplication(QApplication& app) {
 void dispatch(const std::function<void()>& handler) {
     if (g_ended)
         return;
+    noteActivity();
     try {
         handler();
     } catch (const ArithmeticFault&) {

@@ -1,5 +1,6 @@
 #include "ui/screen.h"
 
+#include "ui/activity.h"
 #include "ui/palette.h"
 #include "ui/program.h"
 
@@ -96,8 +97,17 @@ void Screen::setTabOrder(std::initializer_list<Control*> order) {
             std::find(m_tabOrder.begin(), m_tabOrder.end(), control.get()) == m_tabOrder.end())
             control->widget()->setFocusPolicy(Qt::ClickFocus);
     }
-    for (std::size_t i = 1; i < m_tabOrder.size(); ++i)
-        QWidget::setTabOrder(m_tabOrder[i - 1]->widget(), m_tabOrder[i]->widget());
+    // Qt ignores a link to a widget that never takes the focus (a frame holds a place in the
+    // order but not the focus): chain the controls that can take it.
+    QWidget* previous = nullptr;
+    for (const Control* control : m_tabOrder) {
+        QWidget* widget = control->widget();
+        if (widget->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
 }
 
 void Screen::finishCreation() {
@@ -130,6 +140,7 @@ void Screen::show() {
         return;
     const bool first = !m_everShown;
     m_everShown = true;
+    noteChange();
     if (m_kind != WindowKind::Ordinary)
         placeWindow();
     m_window->show();

@@ -1,5 +1,6 @@
 #include "ui/text_box.h"
 
+#include "ui/activity.h"
 #include "ui/program.h"
 
 #include <QLineEdit>
@@ -89,6 +90,7 @@ TextBox::TextBox(Container& parent, const QString& name, const Rect& rect, const
 void TextBox::setText(const QString& text) {
     if (text == m_text)
         return;
+    noteChange();
     m_text = text;
     if (m_lines == Lines::Multi) {
         static_cast<PlainWidget*>(widget())->setExact(m_text);
@@ -102,6 +104,7 @@ void TextBox::userEdited(const QString& text) {
     if (text == m_text)
         return;
     m_text = text;
+    noteActivity();
     if (onChange)
         dispatch(onChange);
 }
@@ -109,6 +112,7 @@ void TextBox::userEdited(const QString& text) {
 void TextBox::setPasswordChar(const QString& passwordChar) {
     if (passwordChar == m_passwordChar)
         return;
+    noteChange();
     m_passwordChar = passwordChar;
     if (m_lines == Lines::Single)
         static_cast<QLineEdit*>(widget())->setEchoMode(

@@ -1,5 +1,6 @@
 #include "ui/timer.h"
 
+#include "ui/activity.h"
 #include "ui/program.h"
 
 #include <QTimer>
@@ -10,6 +11,7 @@ namespace ui {
 namespace {
 
 bool g_byHand = false;
+std::uint64_t g_changes = 0;
 
 // The one platform timer behind every watcher timer (interval below 10 ms).
 class WatcherClock {
@@ -22,8 +24,20 @@ public:
         if (std::find(m_members.begin(), m_members.end(), timer) != m_members.end())
             return;
         m_members.push_back(timer);
+        m_quietRounds = 0;
+        m_resting = false;
         if (!m_timer.isActive())
             m_timer.start();
+    }
+    // A handler ran or the user edited a text: the watchers tick again.
+    void wake() {
+        if (m_ticking)
+            return;
+        m_quietRounds = 0;
+        if (m_resting && !m_members.empty()) {
+            m_resting = false;
+            m_timer.start();
+        }
     }
     void leave(Timer* timer) {
         std::replace(m_members.begin(), m_members.end(), timer, static_cast<Timer*>(nullptr));
@@ -38,6 +52,7 @@ private:
         QObject::connect(&m_timer, &QTimer::timeout, [this] { tickAll(); });
     }
     void tickAll() {
+        const std::uint64_t changesBefore = g_changes;
         m_ticking = true;
         // A watcher that joins during this round ticks from the next one.
         const std::size_t count = m_members.size();
@@ -47,6 +62,14 @@ private:
         }
         m_ticking = false;
         compact();
+        // A round that changed nothing reached a state the watchers keep as it is: rest until
+        // something else happens.
+        if (g_changes != changesBefore) {
+            m_quietRounds = 0;
+        } else if (++m_quietRounds >= QuietRoundsBeforeRest && m_timer.isActive()) {
+            m_timer.stop();
+            m_resting = true;
+        }
     }
     void compact() {
         m_members.erase(std::remove(m_members.begin(), m_members.end(), nullptr), m_members.end());
@@ -54,12 +77,25 @@ private:
             m_timer.stop();
     }
 
+    static constexpr int QuietRoundsBeforeRest = 2;
     QTimer m_timer;
     std::vector<Timer*> m_members;
     bool m_ticking = false;
+    bool m_resting = false;
+    int m_quietRounds = 0;
 };
 
 } // namespace
+
+void noteChange() {
+    ++g_changes;
+}
+std::uint64_t changeCount() {
+    return g_changes;
+}
+void noteActivity() {
+    WatcherClock::instance().wake();
+}
 
 Timer::Timer(const QString& name, int intervalMs, bool enabled)
     : m_name(name), m_interval(intervalMs), m_enabled(enabled) {}
@@ -84,6 +120,7 @@ void Timer::start() {
 void Timer::setEnabled(bool enabled) {
     if (enabled == m_enabled)
         return;
+    noteChange();
     m_enabled = enabled;
     update();
 }
@@ -91,6 +128,7 @@ void Timer::setEnabled(bool enabled) {
 void Timer::setInterval(int intervalMs) {
     if (intervalMs == m_interval)
         return;
+    noteChange();
     if (isWatcher())
         WatcherClock::instance().leave(this);
     if (m_timer)

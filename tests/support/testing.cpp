@@ -1,6 +1,7 @@
 #include "testing.h"
 
 #include "shell/settings.h"
+#include "shell/zms.h"
 #include "ui/control.h"
 #include "ui/numbers.h"
 #include "ui/program.h"
@@ -14,14 +15,6 @@
 namespace testing {
 namespace {
 int g_ends = 0;
-QtMessageHandler g_previous = nullptr;
-
-// The offscreen platform cannot stack windows and says so at every Show.
-void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.contains(QLatin1String("does not support raise()")))
-        return;
-    g_previous(type, context, message);
-}
 } // namespace
 
 void prepareEnvironment() {
@@ -29,7 +22,6 @@ void prepareEnvironment() {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     qputenv("QT_ACCESSIBILITY", "1");
     ui::Timer::setDrivenByHand(true);
-    g_previous = qInstallMessageHandler(quietHandler);
 }
 
 void prepareApplication() {
@@ -61,6 +53,20 @@ void clickAt(const ui::Control& control) {
 void tick(ui::Timer& timer, int times) {
     for (int i = 0; i < times; ++i)
         timer.tick();
+}
+
+void typeOnKeypad(ZMS& zms, const QString& digits) {
+    // The keys read "1" to "9" and "0" from left to right: Command31 is "1", Command22 is "0".
+    for (const QChar digit : digits)
+        zms.command(digit == QLatin1Char('0') ? 22 : 32 - digit.digitValue()).click();
+}
+
+ZMS& unlockedMainScreen() {
+    ZMS& zms = ui::screen<ZMS>();
+    zms.show();
+    typeOnKeypad(zms, QStringLiteral("60917"));
+    zms.command(21).click();
+    return zms;
 }
 
 void useLocale(const QString& name) {

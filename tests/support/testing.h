@@ -3,7 +3,9 @@
 // 96 DPI screen, with the shell's timers driven by hand (ui::Timer::tick()).
 #include <QApplication>
 #include <QtTest>
+#include <QtWidgets>
 
+class ZMS;
 namespace ui {
 class Control;
 class Timer;
@@ -28,6 +30,11 @@ int programEnds();
 void clickAt(const ui::Control& control);
 // Fires a timer's tick n times.
 void tick(ui::Timer& timer, int times = 1);
+// Types digits on the main screen's keypad, clicking its keys as a user does.
+void typeOnKeypad(ZMS& zms, const QString& digits);
+// The main screen shown, with the desktop opened by the default code typed on its keypad.
+ZMS& unlockedMainScreen();
+
 // Sets the number format: "en" (decimal point) or "ru" (decimal comma).
 void useLocale(const QString& name);
 

@@ -1,0 +1,20 @@
+#pragma once
+#include <QString>
+
+// The system clipboard, for plain text only. It is shared with every other program of the
+// desktop: what they last put on it is what text() reads.
+namespace ui::clipboard {
+
+// Empties the clipboard (every format). True once it holds nothing.
+bool clear();
+// Empties the clipboard and puts `text` on it as its only content, in one step, so that a
+// clipboard that refuses leaves what it held. The empty text leaves it empty. True once the
+// clipboard really holds exactly `text`.
+bool setText(const QString& text);
+// The clipboard's plain text, exactly as it stands; empty when it holds no text.
+QString text();
+
+// Tests: while set, the clipboard refuses every change, as when another program holds it.
+void setRefusingForTests(bool refusing);
+
+} // namespace ui::clipboard
