@@ -255,7 +255,7 @@ def road_settings_bad(desktop, args):
 # The calculator, ZC
 
 class ZC:
-    label1 = Rect(840, 4320, 14175, 3135)  # the result
+    label1 = Rect(840, 4320, 14175, 3135).inner(3)  # the result (inside the boxes' borders)
     back = Rect(0, 0, 855, 855)  # "На Главный Экран"
     clear = Rect(0, 840, 855, 855)  # "Удалить данные"
     plus, minus, times, divide, power = (Rect(0, top, 855, 855)
