@@ -59,6 +59,11 @@ class Rect:
         return Rect(self.left + border, self.top + border, self.width - 2 * border,
                     self.height - 2 * border)
 
+    def moved(self, dx, dy):
+        """The rectangle moved by so many pixels."""
+        return Rect(self.left + dx * TWIPS_PER_PIXEL, self.top + dy * TWIPS_PER_PIXEL,
+                    self.width, self.height)
+
     def centre(self):
         return pixel(self.left + self.width / 2), pixel(self.top + self.height / 2)
 
@@ -117,11 +122,21 @@ class Shot:
                     count += 1
         return count
 
-    def difference(self, other, rect):
-        """The share of the rectangle's pixels that differ between two shots."""
-        a, b = self.crop(rect), other.crop(rect)
-        differing = sum(1 for i in range(0, len(a), 3) if a[i:i + 3] != b[i:i + 3])
-        return differing / max(1, len(a) // 3)
+    def difference(self, other, rect, slack=0, tolerance=0):
+        """The share of the rectangle's pixels that differ between two shots by more than the
+        tolerance in some colour. With a slack, the least difference when this shot's content
+        is moved by up to so many pixels: a centred text may stand a pixel aside, its smoothed
+        edges shaded a little otherwise, and still read the same."""
+        b = other.crop(rect)
+        least = 1.0
+        for dx in range(-slack, slack + 1):
+            for dy in range(-slack, slack + 1):
+                a = self.crop(rect.moved(dx, dy))
+                differing = sum(1 for i in range(0, len(a), 3)
+                                if max(abs(a[i] - b[i]), abs(a[i + 1] - b[i + 1]),
+                                       abs(a[i + 2] - b[i + 2])) > tolerance)
+                least = min(least, differing / max(1, len(a) // 3))
+        return least
 
     def save(self, path):
         subprocess.run(["convert", "-size", f"{WIDTH}x{HEIGHT}", "-depth", "8", "rgb:-", path],

@@ -130,12 +130,12 @@ def stays_locked(desktop, code, placeholder):
     """A wrong code: the box shows the placeholder again, the panel stays, the tiles stay grey
     and "Завершение работы" does nothing."""
     type_code(desktop, code)
-    box = ZMS.text1.inner(4)
-    typed = desktop.wait_for(lambda shot: shot.difference(placeholder, box) > 0.01, 10,
+    box = ZMS.text1.inner(6)
+    typed = desktop.wait_for(lambda shot: shot.difference(placeholder, box, 1, 96) > 0.03, 10,
                              f"the login box changed by typing {code}")
     check(panel_shown(typed), "the login panel went away while a code was typed")
     desktop.click(ZMS.check)
-    desktop.wait_for(lambda shot: shot.difference(placeholder, box) < 0.005, 10,
+    desktop.wait_for(lambda shot: shot.difference(placeholder, box, 1, 96) < 0.01, 10,
                      f"the login box back at its placeholder after the wrong code {code}")
     desktop.holds(lambda shot: panel_shown(shot) and tiles_greyed(shot), 1,
                   f"the desktop opened for the wrong code {code}")
