@@ -22,6 +22,16 @@ public:
     }
 
 protected:
+    // The paint covers every pixel with the back colour: nothing behind needs painting, and a
+    // new wallpaper behind the tile needs no repaint of the tile. (The style's polish clears
+    // the flag, so it is set once the style is done.)
+    bool event(QEvent* event) override {
+        const bool handled = QPushButton::event(event);
+        if (event->type() == QEvent::Polish)
+            setAttribute(Qt::WA_OpaquePaintEvent);
+        return handled;
+    }
+
     void keyPressEvent(QKeyEvent* event) override {
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
             if (!event->isAutoRepeat())
@@ -117,9 +127,8 @@ void CommandButton::setPicture(const Picture& picture) {
     widget()->update();
 }
 
-// The button paints its own back colour. Left to Qt's background filling it would count as
-// opaque, and a full-screen wallpaper behind the tiles would then be drawn through a clip of
-// many pieces, which costs far more than one plain copy of the whole picture.
+// The button paints its own back colour (over its whole rectangle, see ButtonWidget), so Qt
+// need not fill it first.
 void CommandButton::applyColours() {
     widget()->update();
 }

@@ -5,6 +5,9 @@
 #include <QImageReader>
 #include <map>
 #include <optional>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace ui {
 
@@ -31,6 +34,15 @@ QPixmap opaquePixmap(QImage image) {
     if (image.format() != QImage::Format_RGB32)
         image.convertTo(QImage::Format_RGB32);
     return QPixmap::fromImage(std::move(image));
+}
+
+// Decoding and scaling a large picture goes through big temporary buffers. glibc keeps freed
+// heap memory for reuse (and raises its threshold for giving big blocks back after the first
+// one), so without a trim those buffers would stay resident for the whole run.
+void releaseScratchMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 QPixmap blackOf(QSize size) {
@@ -67,6 +79,7 @@ const QPixmap* Picture::natural() const {
         QImageReader reader(m_data->path);
         const QImage image = reader.read();
         m_data->natural = image.isNull() ? blackOf(m_data->size) : opaquePixmap(image);
+        releaseScratchMemory();
     }
     return &*m_data->natural;
 }
@@ -90,6 +103,7 @@ const QPixmap& Picture::stretched(QSize size) const {
         const QImage image = reader.read();
         result = image.isNull() ? blackOf(size) : opaquePixmap(image);
     }
+    releaseScratchMemory();
     return m_data->stretched.emplace(key, std::move(result)).first->second;
 }
 

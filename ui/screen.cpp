@@ -24,6 +24,10 @@ public:
         setAutoFillBackground(true);
     }
 
+    // Hidden, the window gives back its platform window and its full-screen pixel buffer;
+    // the next showing makes new ones.
+    void release() { destroy(true, true); }
+
 protected:
     void closeEvent(QCloseEvent* event) override { event->ignore(); }
 };
@@ -164,7 +168,10 @@ void Screen::show() {
 }
 
 void Screen::hide() {
+    if (!m_window->isVisible())
+        return;
     m_window->hide();
+    static_cast<ScreenWindow*>(m_window.get())->release();
 }
 
 bool Screen::visible() const {

@@ -147,6 +147,9 @@ void TextBox::applyColours() {
     palette.setColor(QPalette::Window, backColor());
     palette.setColor(QPalette::Text, foreColor());
     widget()->setPalette(palette);
+    // The box covers its whole rectangle, the corners of its frame included, so that a new
+    // wallpaper behind it needs no repaint of the box.
+    widget()->setAutoFillBackground(true);
 }
 
 void TextBox::type(const QString& text) {
