@@ -1,0 +1,193 @@
+// The floors of the benchmarks: a bare Qt Widgets program, measured the same way as the shell.
+//
+//   bare_qt startup       decodes the main screen's nine pictures, shows one full-screen window
+//                         with one of them, prints the steady clock (ns) once it is painted
+//   bare_qt draw          prints the mean time and CPU time (ns) of a frame of a full-screen
+//                         window that draws one cached full-screen picture
+//   bare_qt idle S I...   runs one timer per interval I (ms) doing nothing for S seconds and
+//                         prints the CPU time used (ns)
+//   bare_qt memory        shows one full-screen black window and prints the resident memory
+//
+// It uses no code of the shell, only the same embedded pictures.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImageReader>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <sys/resource.h>
+#include <vector>
+
+namespace {
+
+long long steadyNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+long long cpuNs() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ns = [](const timeval& t) { return t.tv_sec * 1000000000LL + t.tv_usec * 1000LL; };
+    return ns(usage.ru_utime) + ns(usage.ru_stime);
+}
+
+long long residentBytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
+    }
+    return -1;
+}
+
+long long processCpuNs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1000000000LL + t.tv_nsec;
+}
+
+void runFor(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// A borderless window over the whole display that draws one picture stretched over it.
+class PictureWindow : public QWidget {
+public:
+    PictureWindow() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
+        setGeometry(QGuiApplication::primaryScreen()->geometry());
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+    std::function<void(QPainter&)> draw;
+    std::function<void()> painted;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        if (draw)
+            draw(painter);
+        else
+            painter.fillRect(rect(), Qt::black);
+        if (painted)
+            painted();
+    }
+};
+
+int startup() {
+    std::vector<QImage> pictures;
+    for (const char* path :
+         {":/zms/lock.bmp", ":/zms/wake.bmp", ":/zms/wallpaper1.jpg", ":/zms/wallpaper2.jpg",
+          ":/zms/wallpaper3.jpg", ":/zms/wallpaper4.jpg", ":/zms/wallpaper5.jpg",
+          ":/zms/wallpaper6.jpg", ":/zms/wallpaper7.jpg"})
+        pictures.push_back(QImageReader(QString::fromLatin1(path)).read());
+    PictureWindow window;
+    const QImage& wallpaper = pictures[2];
+    window.draw = [&](QPainter& painter) {
+        painter.fillRect(window.rect(), Qt::black);
+        if (!wallpaper.isNull())
+            painter.drawImage(window.rect(), wallpaper);
+    };
+    window.painted = [] {
+        QTimer::singleShot(0, [] {
+            std::printf("painted %lld\n", steadyNs());
+            std::fflush(stdout);
+            std::_Exit(0);
+        });
+    };
+    window.show();
+    return qApp->exec();
+}
+
+// Asks for a new frame of the window and waits until it is painted: its time and CPU time.
+int draw() {
+    PictureWindow window;
+    QImage picture = QImageReader(QStringLiteral(":/zms/wallpaper1.jpg")).read();
+    if (picture.isNull()) {
+        picture = QImage(16, 16, QImage::Format_RGB32);
+        picture.fill(Qt::darkBlue);
+    }
+    const QPixmap cached = QPixmap::fromImage(
+        picture.scaled(window.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    bool painted = false;
+    window.draw = [&](QPainter& painter) { painter.drawPixmap(0, 0, cached); };
+    window.painted = [&] { painted = true; };
+    window.show();
+    runFor(300);
+    constexpr int Frames = 70;
+    long long total = 0;
+    long long cpu = 0;
+    for (int i = 0; i < Frames; ++i) {
+        const long long start = steadyNs();
+        const long long startCpu = processCpuNs();
+        painted = false;
+        window.update();
+        QElapsedTimer waited;
+        waited.start();
+        while (!painted && waited.elapsed() < 1000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        cpu += processCpuNs() - startCpu;
+        total += steadyNs() - start;
+    }
+    std::printf("draw %lld cpu %lld\n", total / Frames, cpu / Frames);
+    return 0;
+}
+
+int idle(int seconds, const std::vector<int>& intervals) {
+    std::vector<std::unique_ptr<QTimer>> timers;
+    for (int interval : intervals) {
+        auto timer = std::make_unique<QTimer>();
+        timer->setTimerType(Qt::CoarseTimer);
+        QObject::connect(timer.get(), &QTimer::timeout, [] {});
+        timer->start(interval);
+        timers.push_back(std::move(timer));
+    }
+    runFor(1000);
+    const long long cpu = cpuNs();
+    const long long wall = steadyNs();
+    runFor(seconds * 1000);
+    std::printf("idle %lld %lld\n", cpuNs() - cpu, steadyNs() - wall);
+    return 0;
+}
+
+int memory() {
+    PictureWindow window;
+    window.show();
+    runFor(500);
+    std::printf("memory %lld\n", residentBytes());
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    const QString mode = argc > 1 ? QString::fromLatin1(argv[1]) : QString();
+    if (mode == QLatin1String("startup"))
+        return startup();
+    if (mode == QLatin1String("draw"))
+        return draw();
+    if (mode == QLatin1String("idle") && argc > 2) {
+        std::vector<int> intervals;
+        for (int i = 3; i < argc; ++i)
+            intervals.push_back(std::atoi(argv[i]));
+        return idle(std::atoi(argv[2]), intervals);
+    }
+    if (mode == QLatin1String("memory"))
+        return memory();
+    std::fprintf(stderr, "usage: bare_qt startup|draw|idle SECONDS INTERVAL...|memory\n");
+    return 2;
+}

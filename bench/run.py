@@ -1,0 +1,117 @@
+#!/usr/bin/env python3
+"""Builds the benchmarks in Release and runs them all on a private Xvfb display (1280 x 800),
+then prints one table: each figure, our value, the floor measured in the same run, the ratio
+and the goal.
+
+    bench/run.py [--build DIR] [--no-build] [--idle SECONDS] [--repeat N]
+
+A benchmark is not a test: this script never fails on a figure.
+"""
+
+import argparse
+import os
+import statistics
+import subprocess
+import sys
+import time
+
+SOURCE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(SOURCE, "tests", "e2e"))
+
+from desktop import Desktop  # noqa: E402  (the private display of the end-to-end roads)
+
+MINIMUM_INTERVAL = 10  # ms: the layer ticks every timer below it every 10 ms
+
+
+def build(folder):
+    subprocess.run(["cmake", "-S", SOURCE, "-B", folder, "-G", "Ninja",
+                    "-DCMAKE_BUILD_TYPE=Release", "-DZEMLOR_BENCH=ON", "-DZEMLOR_TESTS=OFF"],
+                   check=True, stdout=subprocess.DEVNULL)
+    subprocess.run(["cmake", "--build", folder, "--target", "shell_bench", "bare_qt"],
+                   check=True, stdout=subprocess.DEVNULL)
+
+
+class Bench:
+    def __init__(self, folder, desktop):
+        self.shell = os.path.join(folder, "bench", "shell_bench")
+        self.bare = os.path.join(folder, "bench", "bare_qt")
+        self.env = desktop.environment()
+
+    def run(self, program, *args, timeout=120):
+        """Runs one measurement; gives the numbers of its result line."""
+        result = subprocess.run([program, *map(str, args)], env=self.env, timeout=timeout,
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, check=True)
+        line = result.stdout.decode().strip().splitlines()[-1]
+        return [int(word) for word in line.split()[1:] if word.lstrip("-").isdigit()]
+
+    def startup(self, program):
+        started = time.monotonic_ns()
+        painted = self.run(program, "startup")[0]
+        return painted - started
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--build", default=os.path.join(SOURCE, "build-bench"))
+    parser.add_argument("--no-build", action="store_true")
+    parser.add_argument("--idle", type=int, default=20, help="seconds of idling measured")
+    parser.add_argument("--repeat", type=int, default=11, help="runs of the start-up figure")
+    args = parser.parse_args()
+    if not args.no_build:
+        build(args.build)
+
+    rows = []
+    with Desktop(None, "bench") as desktop:
+        bench = Bench(args.build, desktop)
+        # Warm the file cache and the fonts once before measuring.
+        bench.startup(bench.shell)
+        bench.startup(bench.bare)
+        shell_start, bare_start = [], []
+        for _ in range(args.repeat):
+            shell_start.append(bench.startup(bench.shell))
+            bare_start.append(bench.startup(bench.bare))
+        ms = 1e-6
+        ours, floor = statistics.median(shell_start) * ms, statistics.median(bare_start) * ms
+        rows.append(("Start-up to the first painted main screen", f"{ours:.1f} ms",
+                     f"{floor:.1f} ms", ours / floor, 1.5))
+
+        ticks = sorted(bench.run(bench.shell, "tick") for _ in range(3))
+        tick, first_round, tick_cpu = ticks[1]
+        draw, draw_cpu = sorted(bench.run(bench.bare, "draw") for _ in range(3))[1]
+        rows.append(("One slide-show tick and its frame (time; CPU of all threads)",
+                     f"{tick / 1e6:.2f} ms; CPU {tick_cpu / 1e6:.2f} ms",
+                     f"{draw / 1e6:.2f} ms; CPU {draw_cpu / 1e6:.2f} ms", tick / draw, 2.0))
+        rows.append(("  (first round: each wallpaper decoded at the screen's size)",
+                     f"{first_round / 1e6:.2f} ms", "", None, None))
+
+        cpu, wall, *intervals = bench.run(bench.shell, "idle", args.idle,
+                                          timeout=args.idle + 60)
+        effective = [max(MINIMUM_INTERVAL, interval) for interval in intervals]
+        bare_cpu, bare_wall = bench.run(bench.bare, "idle", args.idle, *effective,
+                                        timeout=args.idle + 60)
+        ours, floor = 100 * cpu / wall, 100 * bare_cpu / bare_wall
+        rows.append((f"CPU idling unlocked, {args.idle} s (timers: "
+                     f"{' '.join(map(str, intervals))} ms)", f"{ours:.2f} % of a core",
+                     f"{floor:.2f} %", ours / floor if floor else None, 3.0))
+        rows.append(("CPU idling unlocked, against one core", f"{ours:.2f} %", "1 % of a core",
+                     ours / 1.0, 1.0))
+
+        rss, pictures, screens = bench.run(bench.shell, "memory")
+        bare_rss = bench.run(bench.bare, "memory")[0]
+        mib = 1 / (1024 * 1024)
+        floor = bare_rss + pictures
+        rows.append((f"Resident memory, {screens} screens opened", f"{rss * mib:.1f} MiB",
+                     f"{floor * mib:.1f} MiB ({bare_rss * mib:.1f} + pictures "
+                     f"{pictures * mib:.1f})", rss / floor, 1.5))
+
+    print("| Figure | Ours | Floor (same run) | Ratio | Goal |")
+    print("|---|---|---|---|---|")
+    for figure, ours, floor, ratio, goal in rows:
+        ratio_text = "" if ratio is None else f"{ratio:.2f}"
+        goal_text = "" if goal is None else f"≤ {goal:g} ({'met' if ratio <= goal else 'MISSED'})"
+        print(f"| {figure} | {ours} | {floor} | {ratio_text} | {goal_text} |")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
