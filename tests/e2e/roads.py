@@ -135,8 +135,13 @@ def stays_locked(desktop, code, placeholder):
                              f"the login box changed by typing {code}")
     check(panel_shown(typed), "the login panel went away while a code was typed")
     desktop.click(ZMS.check)
-    desktop.wait_for(lambda shot: shot.difference(placeholder, box, 1, 96) < 0.01, 10,
-                     f"the login box back at its placeholder after the wrong code {code}")
+
+    def back_at_placeholder(shot):
+        return shot.difference(placeholder, box, 1, 96) < 0.01
+
+    checked = desktop.wait_for(lambda shot: panel_hidden(shot) or back_at_placeholder(shot), 10,
+                               f"the login box back at its placeholder after the wrong code {code}")
+    check(not panel_hidden(checked), f"the desktop opened for the wrong code {code}")
     desktop.holds(lambda shot: panel_shown(shot) and tiles_greyed(shot), 1,
                   f"the desktop opened for the wrong code {code}")
     desktop.click(ZMS.shutdown)
