@@ -16,8 +16,7 @@ import subprocess
 import sys
 import time
 
-from desktop import (BLACK, HEIGHT, LIGHT_YELLOW, SKIP, WIDTH, Desktop, Failure, Rect, Skip,
-                     check, near)
+from desktop import BLACK, HEIGHT, SKIP, WIDTH, Desktop, Failure, Rect, Skip, check
 
 ROAD_TIME_LIMIT = 50  # seconds; CTest's own timeout is a little longer
 
@@ -180,15 +179,17 @@ def opens(desktop, tile, program_shown, name, source):
 
 def road_start(desktop, args):
     """Black at first, then within two seconds a wallpaper behind the tiles."""
-    first = started(desktop)
-    points = background_points()
-    check(all(first.at(x, y) == BLACK for x, y in points),
-          "the first painted main screen is not black behind its tiles")
     pictures = [os.path.join(args.source, "assets", "zms", f"wallpaper{n}.jpg")
                 for n in range(1, 8)]
-    if not all(os.path.exists(path) for path in pictures):
+    built = all(os.path.exists(path) for path in pictures)
+    # The pictures as the display should show them, made before the clock starts.
+    references = [stretched(path) for path in pictures] if built else []
+    points = background_points()
+    first = started(desktop)
+    check(all(first.at(x, y) == BLACK for x, y in points),
+          "the first painted main screen is not black behind its tiles")
+    if not built:
         raise Skip("the wallpaper pictures are not in this build yet")
-    references = [stretched(path) for path in pictures]
 
     def wallpaper_shows(shot):
         return ZMS.shown(shot) and any(matches(shot, picture, points) for picture in references)
