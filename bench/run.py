@@ -16,6 +16,7 @@ import sys
 import time
 
 SOURCE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 sys.path.insert(0, os.path.join(SOURCE, "tests", "e2e"))
 
 from desktop import Desktop  # noqa: E402  (the private display of the end-to-end roads)

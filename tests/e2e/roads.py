@@ -16,7 +16,9 @@ import subprocess
 import sys
 import time
 
-from desktop import BLACK, HEIGHT, SKIP, WIDTH, Desktop, Failure, Rect, Skip, check
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+
+from desktop import BLACK, HEIGHT, SKIP, WIDTH, Desktop, Failure, Rect, Skip, check  # noqa: E402
 
 ROAD_TIME_LIMIT = 50  # seconds; CTest's own timeout is a little longer
 
