@@ -25,10 +25,17 @@ struct Entry {
 
 // Each tile of the main screen and the screen it opens.
 constexpr Entry Programs[] = {
-    {7, &open<ZC>},          {6, &open<ZemlorP>},     {20, &open<ZemPar>},
-    {16, &open<FizikaBook>}, {13, &open<FizikaTest>}, {12, &open<ZemlorGames1Level1>},
-    {2, &open<ZTE>},         {20, &open<ZemPar>},     {14, &open<ZOT>},
+    // clang-format off
+    {20, &open<ZemPar>},
+    {14, &open<ZOT>},
+    {6, &open<ZemlorP>},
     {37, &open<ZLA>},
+    {12, &open<ZemlorGames1Level1>},
+    {13, &open<FizikaTest>},
+    {16, &open<FizikaBook>},
+    {7, &open<ZC>},
+    {2, &open<ZTE>},
+    // clang-format on
 };
 
 } // namespace

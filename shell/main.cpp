@@ -29,7 +29,7 @@ bool displayAvailable() {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int, char** argv) {
     QString problem;
     const std::optional<QString> code = shell::loadInitialAccessCode(&problem);
     if (!code) {
@@ -43,7 +43,10 @@ int main(int argc, char** argv) {
                              "1280x800x24\" zemlor)\n");
         return 1;
     }
-    QApplication app(argc, argv);
+    // The shell reads no command line: Qt gets the program's name alone, so that none of its
+    // own options (a style sheet, a mirrored layout) can change the screens.
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
     ui::prepareApplication(app);
     ui::screen<ZMS>().show();
     return app.exec();

@@ -66,11 +66,11 @@ ZemlorP::ZemlorP()
     m_frame2 =
         frame(QStringLiteral("Frame2"), Rect{6000, 1320, 1575, 1455}, QStringLiteral("Фон Z.M.S."));
     options(*m_frame2, WallpaperOptions);
-    m_command2 = button(QStringLiteral("Command2"), Rect{7080, 4320, 1575, 1455},
-                        QStringLiteral("Назад на Главный Экран"));
     m_frame1 = frame(QStringLiteral("Frame1"), Rect{8640, 5760, 1575, 1455},
                      QStringLiteral("Показ слайдов"));
     options(*m_frame1, SwitchOptions);
+    m_command2 = button(QStringLiteral("Command2"), Rect{7080, 4320, 1575, 1455},
+                        QStringLiteral("Назад на Главный Экран"));
     m_command3 = button(QStringLiteral("Command3"), Rect{7800, 7200, 1815, 1575},
                         QStringLiteral("Тема Обычный стиль"));
     m_timer1 = &addTimer(QStringLiteral("Timer1"), 1, true);

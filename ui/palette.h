@@ -13,6 +13,7 @@ inline const QColor DarkGray{64, 64, 64};
 inline const QColor Silver{192, 192, 192};
 // The platform's standard text colour of controls whose layout sets none.
 inline const QColor DefaultText{0, 0, 0};
-// The system colour "inactive caption text" of the tank game's labels.
-inline const QColor InactiveCaptionText{0, 0, 0};
+// The platform's system colour "inactive caption text" (the classic light grey), the back
+// colour of the tank game's labels.
+inline const QColor InactiveCaptionText{212, 208, 200};
 } // namespace ui::palette

@@ -40,7 +40,8 @@ private:
 class PlainWidget : public QPlainTextEdit {
 public:
     PlainWidget(TextBox& owner, QWidget* parent) : QPlainTextEdit(parent), m_owner(owner) {
-        setTabChangesFocus(false);
+        // Tab moves the focus on, as in every text box of the system.
+        setTabChangesFocus(true);
         setLineWrapMode(QPlainTextEdit::WidgetWidth);
         QObject::connect(this, &QPlainTextEdit::textChanged, [this] {
             if (!m_settingText)

@@ -166,6 +166,15 @@ private slots:
         QVERIFY(!sample.optionA->value() && !sample.optionB->value());
     }
 
+    void tabLeavesAMultiLineBox() {
+        Sample& sample = ui::screen<Sample>();
+        sample.show();
+        sample.memo->takeFocus();
+        QTest::keyClick(sample.memo->widget(), Qt::Key_Tab);
+        QCOMPARE(sample.focusedControl(), sample.check);
+        QCOMPARE(sample.memo->text(), QString());
+    }
+
     void laterShowingsGiveBackTheFocus() {
         Sample& sample = ui::screen<Sample>();
         sample.show();
