@@ -20,6 +20,8 @@
 #include "ui/screen_registry.h"
 #include "ui/timer.h"
 
+#include "measure.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -35,43 +37,11 @@
 
 namespace {
 
-long long steadyNs() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-long long cpuNs() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto ns = [](const timeval& t) { return t.tv_sec * 1000000000LL + t.tv_usec * 1000LL; };
-    return ns(usage.ru_utime) + ns(usage.ru_stime);
-}
-
-long long residentBytes() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
-    }
-    return -1;
-}
-
-// CPU time of the whole process (every thread: Qt paints large areas on a thread pool).
-long long processCpuNs() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return t.tv_sec * 1000000000LL + t.tv_nsec;
-}
-
-// Runs the event loop for a while.
-void runFor(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
+using bench::cpuNs;
+using bench::processCpuNs;
+using bench::residentBytes;
+using bench::runFor;
+using bench::steadyNs;
 
 // Paints a screen's window now, all of it.
 void paintNow(ui::Screen& screen) {

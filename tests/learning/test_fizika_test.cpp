@@ -12,11 +12,7 @@ class TestFizikaTest : public QObject {
     Q_OBJECT
 
 private:
-    static FizikaTest& opened() {
-        FizikaTest& test = ui::screen<FizikaTest>();
-        test.show();
-        return test;
-    }
+    static FizikaTest& opened() { return testing::shown<FizikaTest>(); }
     // Answers as a user would: a click on each option and on each check box.
     static void answer(FizikaTest& test, const Numbers& options, const Numbers& checks) {
         for (int number : options)

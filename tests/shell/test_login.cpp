@@ -11,11 +11,7 @@ class TestLogin : public QObject {
     Q_OBJECT
 
 private:
-    static ZMS& started() {
-        ZMS& zms = ui::screen<ZMS>();
-        zms.show();
-        return zms;
-    }
+    static ZMS& started() { return testing::shown<ZMS>(); }
     static void typeOnKeypad(ZMS& zms, const QString& digits) {
         testing::typeOnKeypad(zms, digits);
     }

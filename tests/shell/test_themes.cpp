@@ -53,16 +53,8 @@ private:
     // The main screen in its design state, as captured when it was created.
     std::map<QString, Seen> m_design;
 
-    static ZMS& started() {
-        ZMS& zms = ui::screen<ZMS>();
-        zms.show();
-        return zms;
-    }
-    static ZemlorP& personalization() {
-        ZemlorP& zemlorp = ui::screen<ZemlorP>();
-        zemlorp.show();
-        return zemlorp;
-    }
+    static ZMS& started() { return testing::shown<ZMS>(); }
+    static ZemlorP& personalization() { return testing::shown<ZemlorP>(); }
     static void unlock(ZMS& zms) {
         for (int number : {26, 22, 23, 31, 25}) // "6", "0", "9", "1", "7"
             zms.command(number).click();

@@ -14,6 +14,8 @@ Q_DECLARE_METATYPE(ui::Rect)
 
 namespace {
 
+using testing::PaintCounter;
+
 // The screens that hold wallpaper targets, in the order the targets are written.
 const QStringList TargetOrder{QStringLiteral("ZMS"),    QStringLiteral("FizikaTest"),
                               QStringLiteral("ZemPar"), QStringLiteral("ZemlorP"),
@@ -61,20 +63,6 @@ QString selectedOptions(const ZemlorP& zemlorp) {
     return selected;
 }
 
-// Counts the paint events that reach a widget.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
 void settle() {
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
@@ -86,16 +74,8 @@ class TestWallpaper : public QObject {
     Q_OBJECT
 
 private:
-    static ZMS& started() {
-        ZMS& zms = ui::screen<ZMS>();
-        zms.show();
-        return zms;
-    }
-    static ZemlorP& personalization() {
-        ZemlorP& zemlorp = ui::screen<ZemlorP>();
-        zemlorp.show();
-        return zemlorp;
-    }
+    static ZMS& started() { return testing::shown<ZMS>(); }
+    static ZemlorP& personalization() { return testing::shown<ZemlorP>(); }
     // Runs one step of a script: "t" a slide-show tick, "on" and "off" clicks on the switch,
     // "wN" a click on the option of wallpaper N.
     static void run(const QString& step) {

@@ -31,11 +31,7 @@ private:
         static_cast<QLineEdit*>(box.widget())->selectAll();
         box.type(text);
     }
-    static ZemPar& opened() {
-        ZemPar& zempar = ui::screen<ZemPar>();
-        zempar.show();
-        return zempar;
-    }
+    static ZemPar& opened() { return testing::shown<ZemPar>(); }
     static bool inChangeMode(const ZemPar& zempar) {
         return zempar.command(13).visible() && !zempar.command(1).enabled();
     }

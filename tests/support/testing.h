@@ -1,6 +1,8 @@
 #pragma once
 // Test support: every test executable runs on Qt's offscreen platform with one 1280 x 800,
 // 96 DPI screen, with the shell's timers driven by hand (ui::Timer::tick()).
+#include "ui/screen_registry.h"
+
 #include <QApplication>
 #include <QtTest>
 #include <QtWidgets>
@@ -34,6 +36,27 @@ void tick(ui::Timer& timer, int times = 1);
 void typeOnKeypad(ZMS& zms, const QString& digits);
 // The main screen shown, with the desktop opened by the default code typed on its keypad.
 ZMS& unlockedMainScreen();
+
+// A screen, shown (created first if it does not exist yet).
+template <class T> T& shown() {
+    T& screen = ui::screen<T>();
+    screen.show();
+    return screen;
+}
+
+// Counts the paint events that reach a widget.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
 
 // Sets the number format: "en" (decimal point) or "ru" (decimal comma).
 void useLocale(const QString& name);

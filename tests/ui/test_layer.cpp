@@ -21,6 +21,8 @@
 
 namespace {
 
+using testing::PaintCounter;
+
 // A small screen with one of each kind that matters here, in layout order front to back.
 class Sample : public ui::Screen {
 public:
@@ -70,20 +72,6 @@ public:
     int clicksA = 0, clicksB = 0, frontClicks = 0, backClicks = 0, labelClicks = 0;
     int watcherTicks = 0;
     static inline int created = 0;
-};
-
-// Counts the paint requests a widget receives.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint || event->type() == QEvent::UpdateRequest)
-            ++paints;
-        return false;
-    }
 };
 
 } // namespace
