@@ -54,11 +54,11 @@ void ZTE::buildLayout() {
     item(47, {1320, 840, 1335, 480}, QStringLiteral("Копировать"));
     item(48, {1320, 1320, 1335, 480}, QStringLiteral("Вставить"));
 
-    for (const Key& spec : keys()) {
-        const QString name = QString::fromUtf16(spec.name);
-        auto& made = add<ui::CommandButton>(name, Rect{spec.left, spec.top, spec.width, KeyHeight},
-                                            QString::fromUtf16(spec.caption));
-        made.setFont(spec.kind == Key::Kind::Clear ? ClearKeyFont : KeyFont);
+    for (const Key& row : keys()) {
+        const QString name = QString::fromUtf16(row.name);
+        auto& made = add<ui::CommandButton>(name, Rect{row.left, row.top, row.width, KeyHeight},
+                                            QString::fromUtf16(row.caption));
+        made.setFont(row.kind == Key::Kind::Clear ? ClearKeyFont : KeyFont);
         made.setBackColor(ui::palette::LightYellow);
         m_keys.push_back(&made);
         if (name.startsWith(QLatin1String("Command")))
@@ -139,13 +139,13 @@ void ZTE::buildLayout() {
 void ZTE::connectHandlers() {
     const std::span<const Key> table = keys();
     for (std::size_t i = 0; i < table.size(); ++i) {
-        const Key* spec = &table[i];
-        switch (spec->kind) {
+        const Key* row = &table[i];
+        switch (row->kind) {
         case Key::Kind::Case:
-            m_keys[i]->onClick = [this, spec] { caseKeyClick(*spec); };
+            m_keys[i]->onClick = [this, row] { caseKeyClick(*row); };
             break;
         case Key::Kind::Fixed:
-            m_keys[i]->onClick = [this, spec] { fixedKeyClick(*spec); };
+            m_keys[i]->onClick = [this, row] { fixedKeyClick(*row); };
             break;
         case Key::Kind::Clear:
             m_keys[i]->onClick = [this] { command13Click(); };

@@ -19,14 +19,14 @@ QString substituteFamily() {
     return family;
 }
 
-QFont makeFont(const FontSpec& spec) {
-    QFont font(substituteFamily());
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(spec.points * 96.0 / 72.0))));
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
-    font.setStyleStrategy(QFont::PreferAntialias);
-    return font;
+QFont makeFont(const FontSpec& font) {
+    QFont made(substituteFamily());
+    made.setPixelSize(std::max(1, static_cast<int>(std::lround(font.points * 96.0 / 72.0))));
+    made.setBold(font.bold);
+    made.setItalic(font.italic);
+    made.setUnderline(font.underline);
+    made.setStyleStrategy(QFont::PreferAntialias);
+    return made;
 }
 
 QFont defaultControlFont() {

@@ -17,7 +17,7 @@ struct FontSpec {
 QString substituteFamily();
 // The font for a layout's font, sized in pixels (points x 96 / 72) so that a display's DPI
 // never changes the layout.
-QFont makeFont(const FontSpec& spec);
+QFont makeFont(const FontSpec& font);
 // The platform's default control font, for controls whose layout names none.
 QFont defaultControlFont();
 
