@@ -12,20 +12,16 @@
 #include "measure.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
+#include <functional>
 #include <memory>
-#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -34,6 +30,7 @@ using bench::cpuNs;
 using bench::processCpuNs;
 using bench::residentBytes;
 using bench::runFor;
+using bench::runUntil;
 using bench::steadyNs;
 
 // A borderless window over the whole display that draws one picture stretched over it.
@@ -72,13 +69,7 @@ int startup() {
         if (!wallpaper.isNull())
             painter.drawImage(window.rect(), wallpaper);
     };
-    window.painted = [] {
-        QTimer::singleShot(0, [] {
-            std::printf("painted %lld\n", steadyNs());
-            std::fflush(stdout);
-            std::_Exit(0);
-        });
-    };
+    window.painted = &bench::reportPaintedAndExit;
     window.show();
     return qApp->exec();
 }
@@ -106,10 +97,7 @@ int draw() {
         const long long startCpu = processCpuNs();
         painted = false;
         window.update();
-        QElapsedTimer waited;
-        waited.start();
-        while (!painted && waited.elapsed() < 1000)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        runUntil(painted);
         cpu += processCpuNs() - startCpu;
         total += steadyNs() - start;
     }

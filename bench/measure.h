@@ -1,9 +1,13 @@
 #pragma once
 // The measuring tools that both sides of the benchmarks share: clocks, CPU time, memory.
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QTimer>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <sys/resource.h>
 
@@ -46,6 +50,24 @@ inline void runFor(int ms) {
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+// Runs the event loop until `done` holds (a paint sets it) or a second has passed.
+inline void runUntil(const bool& done) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!done && waited.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+}
+
+// The end of a start-up run, called from the first paint: once that paint and its children's
+// are done (the frame is flushed), prints the steady clock and ends the process.
+inline void reportPaintedAndExit() {
+    QTimer::singleShot(0, [] {
+        std::printf("painted %lld\n", steadyNs());
+        std::fflush(stdout);
+        std::_Exit(0);
+    });
 }
 
 } // namespace bench

@@ -23,16 +23,12 @@
 #include "measure.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEvent>
-#include <QFile>
-#include <QTimer>
 #include <QWidget>
-#include <chrono>
 #include <cstdio>
-#include <ctime>
+#include <cstdlib>
+#include <optional>
 #include <set>
-#include <sys/resource.h>
 #include <tuple>
 
 namespace {
@@ -41,6 +37,7 @@ using bench::cpuNs;
 using bench::processCpuNs;
 using bench::residentBytes;
 using bench::runFor;
+using bench::runUntil;
 using bench::steadyNs;
 
 // Paints a screen's window now, all of it.
@@ -63,10 +60,7 @@ public:
 // Runs the event loop until the next frame has been painted and flushed (or a second passed).
 void waitForFrame(PaintWatch& watch) {
     watch.painted = false;
-    QElapsedTimer waited;
-    waited.start();
-    while (!watch.painted && waited.elapsed() < 1000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    runUntil(watch.painted);
 }
 
 // Prints the steady clock once the window has painted its first frame, and ends.
@@ -75,12 +69,7 @@ public:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint && !m_seen) {
             m_seen = true;
-            // The frame is flushed when this paint and its children's are done.
-            QTimer::singleShot(0, [] {
-                std::printf("painted %lld\n", steadyNs());
-                std::fflush(stdout);
-                std::_Exit(0);
-            });
+            bench::reportPaintedAndExit();
         }
         return false;
     }

@@ -61,7 +61,7 @@ const TankLevelTable Level2{
 
 TankLevel::TankLevel(const TankLevelTable& level)
     : ui::Screen(QString::fromLatin1(level.name), ui::WindowKind::FullScreen, {0, 0, 19200, 12000}),
-      m_level(level), m_shellsBeforeShot(level.shellCount) {
+      m_level(level) {
     const auto label = [this](const char* name, double left, double width, const QString& caption) {
         auto& made =
             add<ui::Label>(QString::fromLatin1(name),
@@ -133,7 +133,6 @@ void TankLevel::label1Click() {
 // target and loses the level otherwise.
 void TankLevel::lblFireClick() {
     const double shells = ui::leadingNumber(m_lblSnariad->caption());
-    m_shellsBeforeShot = shells;
     m_lblSnariad->setCaption(ui::numberText(shells - 1));
 
     const double tankLeft = m_image2->left();
@@ -148,8 +147,7 @@ void TankLevel::lblFireClick() {
         levelReset();
         hide();
         m_level.showOnWin();
-    }
-    if (m_shellsBeforeShot == 0) {
+    } else if (shells == 0) {
         levelReset();
         returnToMainScreen();
     }
@@ -177,7 +175,6 @@ void TankLevel::timer1Tick() {
 // The exit keeps both counts on show: the next visit goes on with the shells that were left.
 void TankLevel::lblExitClick() {
     raiseTargets();
-    m_shellsBeforeShot = m_level.shellCount;
     m_hitsTaken = 0;
     parkTank();
     returnToMainScreen();
@@ -188,7 +185,6 @@ void TankLevel::lblExitClick() {
 void TankLevel::levelReset() {
     m_lblSnariad->setCaption(ui::numberText(m_level.shellCount));
     raiseTargets();
-    m_shellsBeforeShot = m_level.shellCount;
     m_hitsTaken = 0;
     parkTank();
 }

@@ -85,9 +85,6 @@ private:
     std::array<ui::Image*, 6> m_targets{};
     ui::Image* m_image1 = nullptr;
 
-    // The shells that LblSnariad showed before the current shot; set by every shot before it
-    // is read.
-    double m_shellsBeforeShot = 0;
     // The hits taken since the last reset or exit.
     int m_hitsTaken = 0;
 };

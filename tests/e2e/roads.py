@@ -345,12 +345,17 @@ class ZTE:
         return shot.filled(ZTE.shape1) and shot.filled(ZTE.space)
 
 
+def edit_item(desktop, item):
+    """ "Правка", then one of its items once the menu shows; waits for the menu to close."""
+    desktop.click(ZTE.label2)
+    desktop.wait_for(lambda shot: shot.filled(item), 10, "the Edit menu")
+    desktop.click(item)
+    desktop.wait_for(lambda shot: not shot.filled(item), 10, "the Edit menu closed")
+
+
 def copied(desktop):
     """ "Правка", then "Копировать"; gives what the X clipboard then holds."""
-    desktop.click(ZTE.label2)
-    desktop.wait_for(lambda shot: shot.filled(ZTE.copy), 10, "the Edit menu")
-    desktop.click(ZTE.copy)
-    desktop.wait_for(lambda shot: not shot.filled(ZTE.copy), 10, "the Edit menu closed")
+    edit_item(desktop, ZTE.copy)
     return desktop.clipboard()
 
 
@@ -370,10 +375,7 @@ def road_editor(desktop, args):
     check(text == "при Ё!", f"the clipboard holds {text!r}, not the typed 'при Ё!'")
     # A text from another program: "Вставить" replaces the document, a key appends to it.
     desktop.offer_clipboard("Zemlor\nвторая строка")
-    desktop.click(ZTE.label2)
-    desktop.wait_for(lambda shot: shot.filled(ZTE.paste), 10, "the Edit menu")
-    desktop.click(ZTE.paste)
-    desktop.wait_for(lambda shot: not shot.filled(ZTE.paste), 10, "the Edit menu closed")
+    edit_item(desktop, ZTE.paste)
     desktop.click(ZTE.option2)  # "Строчные"
     desktop.click(ZTE.key("2"))
     text = copied(desktop)

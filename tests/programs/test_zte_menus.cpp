@@ -13,17 +13,9 @@
 
 namespace {
 
-void unlock(ZMS& zms) {
-    testing::typeOnKeypad(zms, QStringLiteral("60917"));
-    zms.command(21).click();
-}
-
 // Opens the editor as a user does: the access code on the keypad, then the editor's tile.
 ZTE& openFromTile() {
-    ZMS& zms = ui::screen<ZMS>();
-    zms.show();
-    unlock(zms);
-    zms.command(2).click();
+    testing::unlockedMainScreen().command(2).click();
     return ui::screen<ZTE>();
 }
 
