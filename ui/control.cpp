@@ -185,6 +185,11 @@ bool Control::hasFocus() const {
     return focused && (focused == m_widget || m_widget->isAncestorOf(focused));
 }
 
+QString literalCaption(const QString& caption) {
+    QString escaped = caption;
+    return escaped.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
 void Control::takeFocus() {
     m_screen.focusByLayer(this);
 }
