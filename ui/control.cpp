@@ -133,8 +133,7 @@ void Control::setEnabled(bool enabled) {
 }
 
 void Control::setFont(const FontSpec& font) {
-    if (font.family == m_font.family && font.points == m_font.points && font.bold == m_font.bold &&
-        font.italic == m_font.italic && font.underline == m_font.underline)
+    if (font == m_font)
         return;
     noteChange();
     m_font = font;
