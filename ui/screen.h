@@ -68,7 +68,9 @@ private:
     void finishCreation();
     void placeWindow();
     Control* firstFocusable() const;
-    Control* nextFocusable(const Control* after) const;
+    // The control after `after` in tab order, going round (`after` itself last), that can take
+    // the focus and does not lie in `leaving` (the control losing it, or nullptr).
+    Control* nextFocusable(const Control* after, const Control* leaving = nullptr) const;
 
     QString m_name;
     WindowKind m_kind;
