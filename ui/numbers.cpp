@@ -33,10 +33,6 @@ bool isDigit(QChar c) {
     return c >= u'0' && c <= u'9';
 }
 
-bool isBlank(QChar c) {
-    return c == u' ' || c == u'\t' || c == u'\n';
-}
-
 int hexValue(QChar c) {
     if (isDigit(c)) {
         return c.unicode() - u'0';
@@ -196,6 +192,10 @@ qsizetype readExponent(QStringView text, qsizetype& i, DecimalParts& parts) {
 
 } // namespace
 
+bool isNumberBlank(QChar c) {
+    return c == u' ' || c == u'\t' || c == u'\n';
+}
+
 void setNumberLocale(const QLocale& locale) {
     separatorInForce() = separatorOf(locale);
 }
@@ -209,7 +209,7 @@ double leadingNumber(const QString& text, QChar alsoDecimalPoint) {
     QString kept;
     kept.reserve(text.size());
     for (QChar c : text) {
-        if (!isBlank(c)) {
+        if (!isNumberBlank(c)) {
             kept.append(c);
         }
     }
