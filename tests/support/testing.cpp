@@ -7,9 +7,12 @@
 #include "ui/program.h"
 #include "ui/screen.h"
 #include "ui/screen_registry.h"
+#include "ui/text_box.h"
 #include "ui/timer.h"
 
+#include <QLineEdit>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QWidget>
 
 namespace testing {
@@ -53,6 +56,14 @@ void clickAt(const ui::Control& control) {
 void tick(ui::Timer& timer, int times) {
     for (int i = 0; i < times; ++i)
         timer.tick();
+}
+
+void retype(ui::TextBox& box, const QString& text) {
+    if (box.multiLine())
+        static_cast<QPlainTextEdit*>(box.widget())->selectAll();
+    else
+        static_cast<QLineEdit*>(box.widget())->selectAll();
+    box.type(text);
 }
 
 void typeOnKeypad(ZMS& zms, const QString& digits) {
