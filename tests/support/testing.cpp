@@ -66,10 +66,14 @@ void retype(ui::TextBox& box, const QString& text) {
     box.type(text);
 }
 
+int keypadKey(QChar digit) {
+    // The keys read "1" to "9" and "0" from left to right.
+    return digit == QLatin1Char('0') ? 22 : 32 - digit.digitValue();
+}
+
 void typeOnKeypad(ZMS& zms, const QString& digits) {
-    // The keys read "1" to "9" and "0" from left to right: Command31 is "1", Command22 is "0".
     for (const QChar digit : digits)
-        zms.command(digit == QLatin1Char('0') ? 22 : 32 - digit.digitValue()).click();
+        zms.command(keypadKey(digit)).click();
 }
 
 ZMS& unlockedMainScreen() {

@@ -35,6 +35,8 @@ void clickAt(const ui::Control& control);
 void tick(ui::Timer& timer, int times = 1);
 // Replaces the whole text of a box from the keyboard: everything selected, then typed over.
 void retype(ui::TextBox& box, const QString& text);
+// The number of the main screen's keypad key of a digit: Command31 is "1", Command22 is "0".
+int keypadKey(QChar digit);
 // Types digits on the main screen's keypad, clicking its keys as a user does.
 void typeOnKeypad(ZMS& zms, const QString& digits);
 // The main screen shown, with the desktop opened by the default code typed on its keypad.
