@@ -81,9 +81,15 @@ void Screen::own(std::unique_ptr<Control> control) {
 }
 
 Timer& Screen::addTimer(const QString& name, int intervalMs, bool enabled) {
-    m_ownedTimers.push_back(std::make_unique<Timer>(name, intervalMs, enabled));
-    m_timers.push_back(m_ownedTimers.back().get());
-    return *m_ownedTimers.back();
+    m_timers.push_back(std::make_unique<Timer>(name, intervalMs, enabled));
+    return *m_timers.back();
+}
+
+std::vector<Timer*> Screen::timers() const {
+    std::vector<Timer*> timers;
+    for (const auto& timer : m_timers)
+        timers.push_back(timer.get());
+    return timers;
 }
 
 Control* Screen::control(const QString& name) const {
@@ -117,7 +123,7 @@ void Screen::setTabOrder(std::initializer_list<Control*> order) {
 void Screen::finishCreation() {
     stackChildren();
     placeWindow();
-    for (Timer* timer : m_timers)
+    for (const auto& timer : m_timers)
         timer->start();
 }
 

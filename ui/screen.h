@@ -47,7 +47,7 @@ public:
 
     // Finds a control by its designer name (tests, and screens that index their groups).
     Control* control(const QString& name) const;
-    const std::vector<Timer*>& timers() const { return m_timers; }
+    std::vector<Timer*> timers() const;
 
     // The layer's own focus moves: they never run FocusSelect.
     void focusByLayer(Control* control);
@@ -77,8 +77,7 @@ private:
     Rect m_designArea;
     std::unique_ptr<QWidget> m_window;
     std::vector<std::unique_ptr<Control>> m_owned;
-    std::vector<std::unique_ptr<Timer>> m_ownedTimers;
-    std::vector<Timer*> m_timers;
+    std::vector<std::unique_ptr<Timer>> m_timers;
     std::vector<Control*> m_tabOrder;
     Control* m_lastFocus = nullptr;
     bool m_everShown = false;
