@@ -1,6 +1,6 @@
 // The login keypad and the lock screen of the main screen.
-#include "shell/app_limit_rule.h"
 #include "shell/zempar.h"
+#include "shell/zla.h"
 #include "shell/zms.h"
 #include "ui/numbers.h"
 #include "ui/screen_registry.h"
@@ -58,7 +58,8 @@ void ZMS::command21Click() {
         m_text1->setPasswordChar(QString());
         setLoginPanelShown(true);
     }
-    shell::applyAppLimitRule();
+    // Reaching the limits screen creates it (hidden) the first time.
+    ui::screen<ZLA>().applyAppLimitRule();
 }
 
 void ZMS::command32Click() {

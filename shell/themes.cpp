@@ -95,12 +95,8 @@ void ZemlorP::command3Click() {
     m_timer1->setEnabled(false);
     place(zms.label01(), Label01Places.normal);
     place(zms.label02(), Label02Places.normal);
-    zms.label(1).setVisible(true);
-    zms.label(2).setVisible(true);
-    zms.label(3).setVisible(true);
+    zms.setDigitClockShown(true);
     zms.label(4).setVisible(false);
-    zms.label(5).setVisible(true);
-    zms.label(6).setVisible(true);
 }
 
 // The clock-line watcher: whatever showed the five clock labels or hid the clock line lasts
@@ -108,6 +104,5 @@ void ZemlorP::command3Click() {
 void ZemlorP::timer1Tick() {
     ZMS& zms = ui::screen<ZMS>();
     zms.label(4).setVisible(true);
-    for (int number : {1, 2, 3, 5, 6})
-        zms.label(number).setVisible(false);
+    zms.setDigitClockShown(false);
 }

@@ -132,18 +132,23 @@ void ZemPar::command1Click() {
     ui::screen<ZMS>().show();
 }
 
-// "Изменить пароль.": the switch, the back button and this button go grey, the code boxes, the
-// exclusion boxes, the keypad and the save button show. Nothing is reset.
-void ZemPar::command2Click() {
-    m_frame1->setEnabled(false);
-    command(1).setEnabled(false);
-    command(2).setEnabled(false);
+// While the code is being changed the switch, the back button and "Изменить пароль." are grey,
+// and the code boxes, the exclusion boxes, the keypad and the save button show.
+void ZemPar::setChangeShown(bool shown) {
+    m_frame1->setEnabled(!shown);
+    command(1).setEnabled(!shown);
+    command(2).setEnabled(!shown);
     for (int number = 1; number <= 3; ++number)
-        text(number).setVisible(true);
-    m_frame2->setVisible(true);
+        text(number).setVisible(shown);
+    m_frame2->setVisible(shown);
     for (int number = 3; number <= 12; ++number)
-        command(number).setVisible(true);
-    command(13).setVisible(true);
+        command(number).setVisible(shown);
+    command(13).setVisible(shown);
+}
+
+// "Изменить пароль.": the change shows. Nothing is reset.
+void ZemPar::command2Click() {
+    setChangeShown(true);
 }
 
 // A digit key types its caption into every code box whose exclusion box is clear: it replaces
@@ -167,15 +172,7 @@ void ZemPar::command13Click() {
     if (!(text(3).text() == text(2).text() && text(1).text() == m_lblParol->caption()))
         return;
     m_lblParol->setCaption(text(2).text());
-    m_frame1->setEnabled(true);
-    command(1).setEnabled(true);
-    command(2).setEnabled(true);
-    for (int number = 1; number <= 3; ++number)
-        text(number).setVisible(false);
-    m_frame2->setVisible(false);
-    for (int number = 3; number <= 12; ++number)
-        command(number).setVisible(false);
-    command(13).setVisible(false);
+    setChangeShown(false);
     for (int number = 1; number <= 3; ++number)
         text(number).setText(placeholder(number));
 }

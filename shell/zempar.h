@@ -46,6 +46,7 @@ public:
 private:
     void buildLayout();
     void connectHandlers();
+    void setChangeShown(bool shown);
 
     std::array<ui::CommandButton*, 14> m_commands{};
     std::array<ui::TextBox*, 4> m_texts{};

@@ -26,10 +26,6 @@ void dress(ui::Control& control, double points) {
     control.setFont(FontSpec{QStringLiteral("MS Reference Sans Serif"), points});
 }
 
-bool isBlank(QChar c) {
-    return c == u' ' || c == u'\t' || c == u'\n';
-}
-
 // A window box read as the lenient number. A number too large for a double reads as infinity
 // of its sign, so that a window typed as "1e999" still means "no end" and the rule stays
 // defined.
@@ -38,7 +34,7 @@ double windowNumber(const QString& text) {
         return ui::leadingNumber(text);
     } catch (const ui::ArithmeticFault&) {
         for (const QChar c : text) {
-            if (!isBlank(c))
+            if (!ui::isNumberBlank(c))
                 return c == u'-' ? -std::numeric_limits<double>::infinity()
                                  : std::numeric_limits<double>::infinity();
         }

@@ -221,13 +221,10 @@ void ZMS::command1Click() {
     ui::endProgram();
 }
 
+// The task-bar label opens the text editor as its tile does.
 void ZMS::label02Click() {
-    if (m_label02->visible() && m_label02->caption() == QLatin1String("Z.T.E.")) {
-        if (const shell::ProgramOpener open = shell::programOfTile(2)) {
-            hide();
-            open();
-        }
-    }
+    if (m_label02->visible() && m_label02->caption() == QLatin1String("Z.T.E."))
+        tileClick(2);
 }
 
 // The time since the start: seconds, minutes and hours as the captions of Label1, Label2 and

@@ -52,13 +52,15 @@ public:
     void timer2Tick();
     void timer3Tick();
 
+    // Label1, Label2, Label3 and their colons Label5, Label6: the clock as five labels.
+    void setDigitClockShown(bool shown);
+
 private:
     void buildLayout();
     void connectHandlers();
     void setDesktopEnabled(bool enabled);
     void setDesktopShown(bool shown);
     void setLoginPanelShown(bool shown);
-    void setDigitClockShown(bool shown);
 
     std::array<ui::CommandButton*, 38> m_commands{};
     std::array<ui::Label*, 8> m_labels{};

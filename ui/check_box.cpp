@@ -18,10 +18,6 @@ protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
-QString shownCaption(const QString& caption) {
-    QString escaped = caption;
-    return escaped.replace(QLatin1Char('&'), QLatin1String("&&"));
-}
 } // namespace
 
 CheckBox::CheckBox(Container& parent, const QString& name, const Rect& rect, const QString& caption,
@@ -29,7 +25,7 @@ CheckBox::CheckBox(Container& parent, const QString& name, const Rect& rect, con
     : Control(parent, name, rect, new CheckWidget(parent.childParent()), Kind::Windowed),
       m_caption(caption) {
     auto* box = static_cast<QCheckBox*>(widget());
-    box->setText(shownCaption(caption));
+    box->setText(literalCaption(caption));
     box->setFocusPolicy(Qt::StrongFocus);
     setValue(value);
     QObject::connect(box, &QCheckBox::clicked, [this](bool ticked) { userToggled(ticked); });

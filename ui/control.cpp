@@ -133,8 +133,7 @@ void Control::setEnabled(bool enabled) {
 }
 
 void Control::setFont(const FontSpec& font) {
-    if (font.family == m_font.family && font.points == m_font.points && font.bold == m_font.bold &&
-        font.italic == m_font.italic && font.underline == m_font.underline)
+    if (font == m_font)
         return;
     noteChange();
     m_font = font;
@@ -183,6 +182,11 @@ bool Control::canTakeFocus() const {
 bool Control::hasFocus() const {
     const QWidget* focused = m_screen.window()->focusWidget();
     return focused && (focused == m_widget || m_widget->isAncestorOf(focused));
+}
+
+QString literalCaption(const QString& caption) {
+    QString escaped = caption;
+    return escaped.replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
 void Control::takeFocus() {

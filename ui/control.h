@@ -128,4 +128,8 @@ private:
     std::optional<QColor> m_fore;
 };
 
+// A caption as Qt's check boxes, option buttons and frame titles show it: every "&" shows as it
+// is, since no caption of the system defines a shortcut.
+QString literalCaption(const QString& caption);
+
 } // namespace ui

@@ -11,6 +11,8 @@ struct FontSpec {
     bool bold = false;
     bool italic = false;
     bool underline = false;
+
+    bool operator==(const FontSpec&) const = default;
 };
 
 // The installed sans serif with Cyrillic that stands in for the layouts' fonts.

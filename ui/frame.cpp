@@ -8,8 +8,7 @@ Frame::Frame(Container& parent, const QString& name, const Rect& rect, const QSt
     : Control(parent, name, rect, new QGroupBox(parent.childParent()), Kind::Windowed),
       m_caption(caption) {
     auto* box = static_cast<QGroupBox*>(widget());
-    QString shown = caption;
-    box->setTitle(shown.replace(QLatin1Char('&'), QLatin1String("&&")));
+    box->setTitle(literalCaption(caption));
     box->setFocusPolicy(Qt::NoFocus);
     box->setFlat(false);
     applyColours();

@@ -14,12 +14,14 @@ const char* ArithmeticFault::what() const noexcept {
 
 namespace {
 
+QChar separatorOf(const QLocale& locale) {
+    const QString point = locale.decimalPoint();
+    return point.isEmpty() ? QChar(u'.') : point.at(0);
+}
+
 // The decimal separator in force, taken from the system locale on first use.
 QChar& separatorInForce() {
-    static QChar separator = [] {
-        const QString point = QLocale::system().decimalPoint();
-        return point.isEmpty() ? QChar(u'.') : point.at(0);
-    }();
+    static QChar separator = separatorOf(QLocale::system());
     return separator;
 }
 
@@ -29,10 +31,6 @@ QChar& separatorInForce() {
 
 bool isDigit(QChar c) {
     return c >= u'0' && c <= u'9';
-}
-
-bool isBlank(QChar c) {
-    return c == u' ' || c == u'\t' || c == u'\n';
 }
 
 int hexValue(QChar c) {
@@ -144,18 +142,62 @@ double octalValueOf(const std::string& octalDigits) {
     return hexValueOf(hexDigits);
 }
 
-// Reads an exponent's digits with saturation.
-void addExponentDigit(long long& exponent, QChar digit) {
-    if (exponent < exponentLimit) {
-        exponent = exponent * 10 + (digit.unicode() - u'0');
+// Reads an optional "+" or "-" at text[i]; true for "-".
+bool readSign(QStringView text, qsizetype& i) {
+    if (i >= text.size() || (text[i] != u'+' && text[i] != u'-')) {
+        return false;
     }
+    return text[i++] == u'-';
+}
+
+// Reads a signed mantissa from text[i] on: digits with at most one decimal point (a character
+// for which isPoint holds). i stops at the first character that cannot continue it.
+template <class IsPoint>
+void readMantissa(QStringView text, qsizetype& i, IsPoint isPoint, DecimalParts& parts) {
+    parts.negative = readSign(text, i);
+    bool pointSeen = false;
+    for (; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (isDigit(c)) {
+            parts.digits += static_cast<char>(c.unicode());
+            if (!pointSeen) {
+                ++parts.digitsBeforePoint;
+            }
+        } else if (!pointSeen && isPoint(c)) {
+            pointSeen = true;
+        } else {
+            break;
+        }
+    }
+}
+
+bool isExponentMark(QStringView text, qsizetype i) {
+    return i < text.size() && (text[i] == u'E' || text[i] == u'e');
+}
+
+// Reads the signed exponent that follows an E, from text[i] on, with saturation; gives back
+// how many digits it had.
+qsizetype readExponent(QStringView text, qsizetype& i, DecimalParts& parts) {
+    const bool negative = readSign(text, i);
+    const qsizetype start = i;
+    long long exponent = 0;
+    for (; i < text.size() && isDigit(text[i]); ++i) {
+        if (exponent < exponentLimit) {
+            exponent = exponent * 10 + (text[i].unicode() - u'0');
+        }
+    }
+    parts.exponent = negative ? -exponent : exponent;
+    return i - start;
 }
 
 } // namespace
 
+bool isNumberBlank(QChar c) {
+    return c == u' ' || c == u'\t' || c == u'\n';
+}
+
 void setNumberLocale(const QLocale& locale) {
-    const QString point = locale.decimalPoint();
-    separatorInForce() = point.isEmpty() ? QChar(u'.') : point.at(0);
+    separatorInForce() = separatorOf(locale);
 }
 
 QChar decimalSeparator() {
@@ -167,7 +209,7 @@ double leadingNumber(const QString& text, QChar alsoDecimalPoint) {
     QString kept;
     kept.reserve(text.size());
     for (QChar c : text) {
-        if (!isBlank(c)) {
+        if (!isNumberBlank(c)) {
             kept.append(c);
         }
     }
@@ -194,40 +236,18 @@ double leadingNumber(const QString& text, QChar alsoDecimalPoint) {
 
     DecimalParts parts;
     qsizetype i = 0;
-    if (at(i) == u'+' || at(i) == u'-') {
-        parts.negative = at(i) == u'-';
-        ++i;
-    }
-    bool pointSeen = false;
-    for (; i < size; ++i) {
-        const QChar c = kept.at(i);
-        if (isDigit(c)) {
-            parts.digits += static_cast<char>(c.unicode());
-            if (!pointSeen) {
-                ++parts.digitsBeforePoint;
-            }
-        } else if (!pointSeen &&
-                   (c == u'.' || (!alsoDecimalPoint.isNull() && c == alsoDecimalPoint))) {
-            pointSeen = true;
-        } else {
-            break;
-        }
-    }
+    readMantissa(
+        kept, i,
+        [alsoDecimalPoint](QChar c) {
+            return c == u'.' || (!alsoDecimalPoint.isNull() && c == alsoDecimalPoint);
+        },
+        parts);
     if (parts.digits.empty()) {
         return 0.0;
     }
-    if (at(i) == u'E' || at(i) == u'e') {
-        qsizetype j = i + 1;
-        bool negativeExponent = false;
-        if (at(j) == u'+' || at(j) == u'-') {
-            negativeExponent = at(j) == u'-';
-            ++j;
-        }
-        long long exponent = 0;
-        for (; j < size && isDigit(kept.at(j)); ++j) {
-            addExponentDigit(exponent, kept.at(j));
-        }
-        parts.exponent = negativeExponent ? -exponent : exponent;
+    if (isExponentMark(kept, i)) {
+        ++i;
+        readExponent(kept, i, parts);
     }
     return decimalValue(parts);
 }
@@ -241,48 +261,22 @@ double strictNumber(const QString& text) {
     while (end > begin && (text.at(end - 1) == u' ' || text.at(end - 1) == u'\t')) {
         --end;
     }
+    const QStringView number = QStringView(text).sliced(begin, end - begin);
     const QChar separator = decimalSeparator();
     DecimalParts parts;
-    qsizetype i = begin;
-    if (i < end && (text.at(i) == u'+' || text.at(i) == u'-')) {
-        parts.negative = text.at(i) == u'-';
-        ++i;
-    }
-    bool pointSeen = false;
-    for (; i < end; ++i) {
-        const QChar c = text.at(i);
-        if (isDigit(c)) {
-            parts.digits += static_cast<char>(c.unicode());
-            if (!pointSeen) {
-                ++parts.digitsBeforePoint;
-            }
-        } else if (!pointSeen && c == separator) {
-            pointSeen = true;
-        } else {
-            break;
-        }
-    }
+    qsizetype i = 0;
+    readMantissa(
+        number, i, [separator](QChar c) { return c == separator; }, parts);
     if (parts.digits.empty()) {
         fault();
     }
-    if (i < end && (text.at(i) == u'E' || text.at(i) == u'e')) {
+    if (isExponentMark(number, i)) {
         ++i;
-        bool negativeExponent = false;
-        if (i < end && (text.at(i) == u'+' || text.at(i) == u'-')) {
-            negativeExponent = text.at(i) == u'-';
-            ++i;
-        }
-        const qsizetype exponentStart = i;
-        long long exponent = 0;
-        for (; i < end && isDigit(text.at(i)); ++i) {
-            addExponentDigit(exponent, text.at(i));
-        }
-        if (i == exponentStart) {
+        if (readExponent(number, i, parts) == 0) {
             fault();
         }
-        parts.exponent = negativeExponent ? -exponent : exponent;
     }
-    if (i != end) {
+    if (i != number.size()) {
         fault();
     }
     return decimalValue(parts);

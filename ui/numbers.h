@@ -20,6 +20,9 @@ public:
 void setNumberLocale(const QLocale& locale); // default: QLocale::system()
 QChar decimalSeparator();
 
+// A blank, a tab or a line feed: the characters that the lenient reading skips wherever they
+// stand.
+bool isNumberBlank(QChar c);
 // The lenient reading: blanks, tabs and line feeds are skipped wherever they stand, then a
 // signed decimal number with "." (and alsoDecimalPoint, when given) and an optional exponent,
 // or &H / &O with hexadecimal or octal digits, read up to the first character that cannot

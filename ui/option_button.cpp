@@ -72,8 +72,7 @@ OptionButton::OptionButton(Container& parent, const QString& name, const Rect& r
     : Control(parent, name, rect, new OptionWidget(*this, parent.childParent()), Kind::Windowed),
       m_caption(caption), m_value(value) {
     auto* radio = static_cast<QRadioButton*>(widget());
-    QString shown = caption;
-    radio->setText(shown.replace(QLatin1Char('&'), QLatin1String("&&")));
+    radio->setText(literalCaption(caption));
     radio->setChecked(value);
     QObject::connect(radio, &QRadioButton::clicked, [this] { dispatch([this] { userSelect(); }); });
 }

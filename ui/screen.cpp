@@ -81,9 +81,15 @@ void Screen::own(std::unique_ptr<Control> control) {
 }
 
 Timer& Screen::addTimer(const QString& name, int intervalMs, bool enabled) {
-    m_ownedTimers.push_back(std::make_unique<Timer>(name, intervalMs, enabled));
-    m_timers.push_back(m_ownedTimers.back().get());
-    return *m_ownedTimers.back();
+    m_timers.push_back(std::make_unique<Timer>(name, intervalMs, enabled));
+    return *m_timers.back();
+}
+
+std::vector<Timer*> Screen::timers() const {
+    std::vector<Timer*> timers;
+    for (const auto& timer : m_timers)
+        timers.push_back(timer.get());
+    return timers;
 }
 
 Control* Screen::control(const QString& name) const {
@@ -117,7 +123,7 @@ void Screen::setTabOrder(std::initializer_list<Control*> order) {
 void Screen::finishCreation() {
     stackChildren();
     placeWindow();
-    for (Timer* timer : m_timers)
+    for (const auto& timer : m_timers)
         timer->start();
 }
 
@@ -156,10 +162,8 @@ void Screen::show() {
         target = firstFocusable();
     else if (m_lastFocus && m_lastFocus->canTakeFocus())
         target = m_lastFocus;
-    else if (m_lastFocus)
-        target = nextFocusable(m_lastFocus);
     else
-        target = firstFocusable();
+        target = nextFocusable(m_lastFocus);
     if (target) {
         focusByLayer(target);
         if (first)
@@ -198,14 +202,19 @@ Control* Screen::firstFocusable() const {
     return nullptr;
 }
 
-Control* Screen::nextFocusable(const Control* after) const {
+Control* Screen::nextFocusable(const Control* after, const Control* leaving) const {
+    const auto inside = [leaving](const Control* candidate) {
+        return leaving &&
+               (candidate == leaving || leaving->widget()->isAncestorOf(candidate->widget()));
+    };
+    // A control outside the order (or none) is followed by the first one.
     const auto at = std::find(m_tabOrder.begin(), m_tabOrder.end(), after);
-    if (at == m_tabOrder.end())
-        return firstFocusable();
-    const std::size_t start = static_cast<std::size_t>(at - m_tabOrder.begin());
-    for (std::size_t step = 1; step < m_tabOrder.size(); ++step) {
+    const std::size_t start = at == m_tabOrder.end()
+                                  ? m_tabOrder.size() - 1
+                                  : static_cast<std::size_t>(at - m_tabOrder.begin());
+    for (std::size_t step = 1; step <= m_tabOrder.size(); ++step) {
         Control* candidate = m_tabOrder[(start + step) % m_tabOrder.size()];
-        if (candidate->canTakeFocus())
+        if (!inside(candidate) && candidate->canTakeFocus())
             return candidate;
     }
     return nullptr;
@@ -214,26 +223,9 @@ Control* Screen::nextFocusable(const Control* after) const {
 void Screen::moveFocusPast(const Control& control) {
     // Hiding or disabling the focused control: the focus goes to the next control in tab order
     // that can take it (never to one inside the control being hidden), or nowhere.
-    const auto inside = [&control](const Control* candidate) {
-        return candidate == &control || control.widget()->isAncestorOf(candidate->widget());
-    };
-    if (m_tabOrder.empty()) {
-        LayerFocusMove move;
-        if (QWidget* focused = m_window->focusWidget())
-            focused->clearFocus();
+    if (Control* next = nextFocusable(m_lastFocus ? m_lastFocus : &control, &control)) {
+        focusByLayer(next);
         return;
-    }
-    const Control* from = m_lastFocus ? m_lastFocus : &control;
-    const auto at = std::find(m_tabOrder.begin(), m_tabOrder.end(), from);
-    const std::size_t start = at == m_tabOrder.end()
-                                  ? m_tabOrder.size() - 1
-                                  : static_cast<std::size_t>(at - m_tabOrder.begin());
-    for (std::size_t step = 1; step <= m_tabOrder.size(); ++step) {
-        Control* candidate = m_tabOrder[(start + step) % m_tabOrder.size()];
-        if (!inside(candidate) && candidate->canTakeFocus()) {
-            focusByLayer(candidate);
-            return;
-        }
     }
     LayerFocusMove move;
     if (QWidget* focused = m_window->focusWidget())

@@ -47,7 +47,7 @@ public:
 
     // Finds a control by its designer name (tests, and screens that index their groups).
     Control* control(const QString& name) const;
-    const std::vector<Timer*>& timers() const { return m_timers; }
+    std::vector<Timer*> timers() const;
 
     // The layer's own focus moves: they never run FocusSelect.
     void focusByLayer(Control* control);
@@ -68,15 +68,16 @@ private:
     void finishCreation();
     void placeWindow();
     Control* firstFocusable() const;
-    Control* nextFocusable(const Control* after) const;
+    // The control after `after` in tab order, going round (`after` itself last), that can take
+    // the focus and does not lie in `leaving` (the control losing it, or nullptr).
+    Control* nextFocusable(const Control* after, const Control* leaving = nullptr) const;
 
     QString m_name;
     WindowKind m_kind;
     Rect m_designArea;
     std::unique_ptr<QWidget> m_window;
     std::vector<std::unique_ptr<Control>> m_owned;
-    std::vector<std::unique_ptr<Timer>> m_ownedTimers;
-    std::vector<Timer*> m_timers;
+    std::vector<std::unique_ptr<Timer>> m_timers;
     std::vector<Control*> m_tabOrder;
     Control* m_lastFocus = nullptr;
     bool m_everShown = false;

@@ -154,12 +154,13 @@ void TextBox::applyColours() {
 }
 
 void TextBox::type(const QString& text) {
-    if (m_lines == Lines::Multi)
+    if (m_lines == Lines::Multi) {
         static_cast<QPlainTextEdit*>(widget())->insertPlainText(text);
-    else
-        static_cast<QLineEdit*>(widget())->insert(text);
-    if (m_lines == Lines::Single)
-        userEdited(static_cast<QLineEdit*>(widget())->text());
+    } else {
+        auto* line = static_cast<QLineEdit*>(widget());
+        line->insert(text);
+        userEdited(line->text());
+    }
 }
 
 } // namespace ui

@@ -1,7 +1,5 @@
 #include "testing.h"
 
-#include <QLineEdit>
-
 #include "shell/zempar.h"
 #include "shell/zla.h"
 #include "shell/zms.h"
@@ -16,10 +14,7 @@ const std::vector<int> Groups[] = {{12}, {19}, {3, 4, 5, 8, 9, 10, 11}, {16}};
 // The desktop buttons that no limit governs.
 const int Ungoverned[] = {1, 2, 6, 7, 13, 14, 15, 17, 18, 20, 32, 33, 34, 35, 37};
 
-void retype(ui::TextBox& box, const QString& text) {
-    static_cast<QLineEdit*>(box.widget())->selectAll();
-    box.type(text);
-}
+using testing::retype;
 
 void typeCode(ZMS& zms, const QString& code) {
     retype(zms.text1(), code);

@@ -223,7 +223,7 @@ private slots:
         QVERIFY(!zms.command(36).visible());
         // The panel lies in front of the greyed tiles: its keys take the clicks.
         for (const QChar digit : QStringLiteral("60917"))
-            testing::clickAt(zms.command(digit == QLatin1Char('0') ? 22 : 32 - digit.digitValue()));
+            testing::clickAt(zms.command(testing::keypadKey(digit)));
         QCOMPARE(zms.text1().text(), QStringLiteral("60917"));
         testing::clickAt(zms.command(21));
         QVERIFY(zms.desktopUnlocked());

@@ -1,7 +1,6 @@
 #include "testing.h"
 
 #include <QAccessible>
-#include <QLineEdit>
 
 #include "shell/zempar.h"
 #include "shell/zms.h"
@@ -14,11 +13,6 @@ private:
     static ZMS& started() { return testing::shown<ZMS>(); }
     static void typeOnKeypad(ZMS& zms, const QString& digits) {
         testing::typeOnKeypad(zms, digits);
-    }
-    // Replaces the whole text of the login box from the keyboard.
-    static void retype(ZMS& zms, const QString& text) {
-        static_cast<QLineEdit*>(zms.text1().widget())->selectAll();
-        zms.text1().type(text);
     }
 
 private slots:
@@ -97,7 +91,7 @@ private slots:
         ui::screen<ZemPar>().lblParol().setCaption(accessCode);
         typeOnKeypad(zms, keypad);
         if (keyboard != QLatin1String("(none)"))
-            retype(zms, keyboard);
+            testing::retype(zms.text1(), keyboard);
         zms.command(21).click();
         QCOMPARE(zms.desktopUnlocked(), opens);
         for (const int button : ZMS::DesktopButtons) {
@@ -126,11 +120,11 @@ private slots:
         ZMS& zms = started();
         zms.timer3().tick();
         QCOMPARE(zms.text1().passwordChar(), QString());
-        retype(zms, QStringLiteral("12"));
+        testing::retype(zms.text1(), QStringLiteral("12"));
         QCOMPARE(zms.text1().passwordChar(), QString());
         zms.timer3().tick();
         QCOMPARE(zms.text1().passwordChar(), QStringLiteral("*"));
-        retype(zms, QStringLiteral("Пароль"));
+        testing::retype(zms.text1(), QStringLiteral("Пароль"));
         zms.timer3().tick();
         QCOMPARE(zms.text1().passwordChar(), QStringLiteral("*"));
         typeOnKeypad(zms, QStringLiteral("5"));

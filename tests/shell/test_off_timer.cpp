@@ -1,18 +1,12 @@
 #include "testing.h"
 
-#include <QPlainTextEdit>
-
 #include "shell/zms.h"
 #include "shell/zot.h"
 #include "ui/screen_registry.h"
 
 namespace {
 
-// Replaces the whole count from the keyboard.
-void retype(ui::TextBox& box, const QString& text) {
-    static_cast<QPlainTextEdit*>(box.widget())->selectAll();
-    box.type(text);
-}
+using testing::retype;
 
 ZMS& unlocked() {
     return testing::unlockedMainScreen();

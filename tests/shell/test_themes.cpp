@@ -56,8 +56,7 @@ private:
     static ZMS& started() { return testing::shown<ZMS>(); }
     static ZemlorP& personalization() { return testing::shown<ZemlorP>(); }
     static void unlock(ZMS& zms) {
-        for (int number : {26, 22, 23, 31, 25}) // "6", "0", "9", "1", "7"
-            zms.command(number).click();
+        testing::typeOnKeypad(zms, QStringLiteral("60917"));
         zms.command(21).click();
         QVERIFY(zms.desktopUnlocked());
     }

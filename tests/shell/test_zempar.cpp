@@ -1,7 +1,5 @@
 #include "testing.h"
 
-#include <QLineEdit>
-
 #include "shell/zempar.h"
 #include "shell/zms.h"
 #include "ui/screen_registry.h"
@@ -26,18 +24,13 @@ private:
             QCOMPARE(zempar.check(number).value(), wanted);
         }
     }
-    // Replaces the whole text of a box from the keyboard.
-    static void retype(ui::TextBox& box, const QString& text) {
-        static_cast<QLineEdit*>(box.widget())->selectAll();
-        box.type(text);
-    }
     static ZemPar& opened() { return testing::shown<ZemPar>(); }
     static bool inChangeMode(const ZemPar& zempar) {
         return zempar.command(13).visible() && !zempar.command(1).enabled();
     }
     static void unlockMainScreen(ZMS& zms, const QString& code) {
         zms.show();
-        retype(zms.text1(), code);
+        testing::retype(zms.text1(), code);
         zms.command(21).click();
     }
 
@@ -216,7 +209,7 @@ private slots:
         zempar.command(2).click();
         tickExactly(zempar, QStringLiteral("2"));
         typeOnKeypad(zempar, QStringLiteral("60917"));
-        retype(zempar.text(3), ZemPar::placeholder(2));
+        testing::retype(zempar.text(3), ZemPar::placeholder(2));
         zempar.command(13).click();
         QVERIFY(!inChangeMode(zempar));
         zempar.command(2).click();
@@ -248,10 +241,10 @@ private slots:
         QFETCH(QString, mask);
         ZemPar& zempar = opened();
         zempar.command(2).click();
-        retype(zempar.text(box), QStringLiteral("9"));
+        testing::retype(zempar.text(box), QStringLiteral("9"));
         zempar.timer1().tick();
         QCOMPARE(zempar.text(box).passwordChar(), QStringLiteral("*"));
-        retype(zempar.text(box), text);
+        testing::retype(zempar.text(box), text);
         QCOMPARE(zempar.text(box).text(), text);
         zempar.timer1().tick();
         QCOMPARE(zempar.text(box).passwordChar(), mask);
@@ -267,15 +260,15 @@ private slots:
         for (int number = 1; number <= 3; ++number)
             QCOMPARE(zempar.text(number).passwordChar(), QStringLiteral("*"));
         // The placeholder typed back on the keyboard shows in clear and the next key replaces it.
-        retype(zempar.text(1), ZemPar::placeholder(1));
+        testing::retype(zempar.text(1), ZemPar::placeholder(1));
         zempar.timer1().tick();
         QCOMPARE(zempar.text(1).passwordChar(), QString());
         typeOnKeypad(zempar, QStringLiteral("5"));
         QCOMPARE(zempar.text(1).text(), QStringLiteral("5"));
         QCOMPARE(zempar.text(2).text(), QStringLiteral("75"));
         // A save puts the placeholders back and the watcher shows them in clear.
-        retype(zempar.text(1), QStringLiteral("60917"));
-        retype(zempar.text(3), QStringLiteral("75"));
+        testing::retype(zempar.text(1), QStringLiteral("60917"));
+        testing::retype(zempar.text(3), QStringLiteral("75"));
         zempar.command(13).click();
         zempar.timer1().tick();
         for (int number = 1; number <= 3; ++number)
@@ -285,8 +278,8 @@ private slots:
     void emptyBoxesMakeTheCodeEmpty() {
         ZemPar& zempar = opened();
         zempar.command(2).click();
-        retype(zempar.text(2), QString());
-        retype(zempar.text(3), QString());
+        testing::retype(zempar.text(2), QString());
+        testing::retype(zempar.text(3), QString());
         zempar.timer1().tick();
         QCOMPARE(zempar.text(2).passwordChar(), QStringLiteral("*"));
         tickExactly(zempar, QStringLiteral("23"));

@@ -7,9 +7,12 @@
 #include "ui/program.h"
 #include "ui/screen.h"
 #include "ui/screen_registry.h"
+#include "ui/text_box.h"
 #include "ui/timer.h"
 
+#include <QLineEdit>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QWidget>
 
 namespace testing {
@@ -55,10 +58,22 @@ void tick(ui::Timer& timer, int times) {
         timer.tick();
 }
 
+void retype(ui::TextBox& box, const QString& text) {
+    if (box.multiLine())
+        static_cast<QPlainTextEdit*>(box.widget())->selectAll();
+    else
+        static_cast<QLineEdit*>(box.widget())->selectAll();
+    box.type(text);
+}
+
+int keypadKey(QChar digit) {
+    // The keys read "1" to "9" and "0" from left to right.
+    return digit == QLatin1Char('0') ? 22 : 32 - digit.digitValue();
+}
+
 void typeOnKeypad(ZMS& zms, const QString& digits) {
-    // The keys read "1" to "9" and "0" from left to right: Command31 is "1", Command22 is "0".
     for (const QChar digit : digits)
-        zms.command(digit == QLatin1Char('0') ? 22 : 32 - digit.digitValue()).click();
+        zms.command(keypadKey(digit)).click();
 }
 
 ZMS& unlockedMainScreen() {

@@ -10,6 +10,7 @@
 class ZMS;
 namespace ui {
 class Control;
+class TextBox;
 class Timer;
 } // namespace ui
 
@@ -32,6 +33,10 @@ int programEnds();
 void clickAt(const ui::Control& control);
 // Fires a timer's tick n times.
 void tick(ui::Timer& timer, int times = 1);
+// Replaces the whole text of a box from the keyboard: everything selected, then typed over.
+void retype(ui::TextBox& box, const QString& text);
+// The number of the main screen's keypad key of a digit: Command31 is "1", Command22 is "0".
+int keypadKey(QChar digit);
 // Types digits on the main screen's keypad, clicking its keys as a user does.
 void typeOnKeypad(ZMS& zms, const QString& digits);
 // The main screen shown, with the desktop opened by the default code typed on its keypad.
