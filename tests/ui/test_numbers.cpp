@@ -63,6 +63,30 @@ QString inLocale(QString text, const QString& locale) {
     return text.replace(u'.', localeNamed(locale).decimalPoint());
 }
 
+// One row of a table from a number to the text a rule gives for it ("fault" for a fault).
+struct ValueRow {
+    const char* name;
+    double value;
+    const char* expected;
+};
+enum class ExpectedText { AsWritten, InLocale };
+
+// Adds the columns locale, value and expected and every row once for each locale; InLocale
+// writes the expected text's "." as the locale's decimal separator.
+void addValueRows(const QList<ValueRow>& rows, ExpectedText expected) {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+    for (const QString& locale : localeNames) {
+        for (const ValueRow& row : rows) {
+            QTest::addRow("%s: %s", qPrintable(locale), row.name)
+                << locale << row.value
+                << (expected == ExpectedText::InLocale ? inLocale(row.expected, locale)
+                                                       : QString::fromLatin1(row.expected));
+        }
+    }
+}
+
 } // namespace
 
 class TestNumbers : public QObject {
@@ -318,57 +342,44 @@ void TestNumbers::strictNumber() {
 }
 
 void TestNumbers::numberText_data() {
-    QTest::addColumn<QString>("locale");
-    QTest::addColumn<double>("value");
-    QTest::addColumn<QString>("expected"); // written with "." for the locale's separator
-
-    struct Row {
-        const char* name;
-        double value;
-        const char* expected;
-    };
-    const QList<Row> rows = {
-        {"zero", 0.0, "0"},
-        {"minus zero", -0.0, "0"},
-        {"whole", 7, "7"},
-        {"negative", -3, "-3"},
-        {"hundred", 100, "100"},
-        {"fraction", 2.5, "2.5"},
-        {"negative fraction", -2.5, "-2.5"},
-        {"no digit groups", 1234567, "1234567"},
-        {"sum of tenths", 0.1 + 0.2, "0.3"},
-        {"third", 1.0 / 3, "0.333333333333333"},
-        {"two thirds", 2.0 / 3, "0.666666666666667"},
-        {"pi", 3.14159265358979323846, "3.14159265358979"},
-        {"15 digits", 123456789012345, "123456789012345"},
-        {"largest fixed", 999999999999999, "999999999999999"},
-        {"exact half to even, down", 726096198259128.5, "726096198259128"},
-        {"exact half to even, up", 726096198259129.5, "726096198259130"},
-        {"rounds up to 1E+15", 999999999999999.5, "1E+15"},
-        {"1E+15", 1e15, "1E+15"},
-        {"16 digits", 1234567890123456.0, "1.23456789012346E+15"},
-        {"17 digits", 12345678901234567.0, "1.23456789012346E+16"},
-        {"18 digits", 123456789012345678.0, "1.23456789012346E+17"},
-        {"negative big", -1e20, "-1E+20"},
-        {"three exponent digits", 1.5e300, "1.5E+300"},
-        {"largest double", std::numeric_limits<double>::max(), "1.79769313486232E+308"},
-        {"smallest fixed", 0.0001, "0.0001"},
-        {"small fixed", 0.00012, "0.00012"},
-        {"rounds up to 1E-04", 0.00009999999999999995, "0.0001"},
-        {"below 1E-04", 0.00001, "1E-05"},
-        {"just below 1E-04", 0.0000999, "9.99E-05"},
-        {"negative tiny", -2e-300, "-2E-300"},
-        {"subnormal", 5e-324, "4.94065645841247E-324"},
-        {"NaN", notANumber, "fault"},
-        {"infinity", infinity, "fault"},
-        {"minus infinity", -infinity, "fault"},
-    };
-    for (const QString& locale : localeNames) {
-        for (const Row& row : rows) {
-            QTest::addRow("%s: %s", qPrintable(locale), row.name)
-                << locale << row.value << inLocale(row.expected, locale);
-        }
-    }
+    addValueRows(
+        {
+            {"zero", 0.0, "0"},
+            {"minus zero", -0.0, "0"},
+            {"whole", 7, "7"},
+            {"negative", -3, "-3"},
+            {"hundred", 100, "100"},
+            {"fraction", 2.5, "2.5"},
+            {"negative fraction", -2.5, "-2.5"},
+            {"no digit groups", 1234567, "1234567"},
+            {"sum of tenths", 0.1 + 0.2, "0.3"},
+            {"third", 1.0 / 3, "0.333333333333333"},
+            {"two thirds", 2.0 / 3, "0.666666666666667"},
+            {"pi", 3.14159265358979323846, "3.14159265358979"},
+            {"15 digits", 123456789012345, "123456789012345"},
+            {"largest fixed", 999999999999999, "999999999999999"},
+            {"exact half to even, down", 726096198259128.5, "726096198259128"},
+            {"exact half to even, up", 726096198259129.5, "726096198259130"},
+            {"rounds up to 1E+15", 999999999999999.5, "1E+15"},
+            {"1E+15", 1e15, "1E+15"},
+            {"16 digits", 1234567890123456.0, "1.23456789012346E+15"},
+            {"17 digits", 12345678901234567.0, "1.23456789012346E+16"},
+            {"18 digits", 123456789012345678.0, "1.23456789012346E+17"},
+            {"negative big", -1e20, "-1E+20"},
+            {"three exponent digits", 1.5e300, "1.5E+300"},
+            {"largest double", std::numeric_limits<double>::max(), "1.79769313486232E+308"},
+            {"smallest fixed", 0.0001, "0.0001"},
+            {"small fixed", 0.00012, "0.00012"},
+            {"rounds up to 1E-04", 0.00009999999999999995, "0.0001"},
+            {"below 1E-04", 0.00001, "1E-05"},
+            {"just below 1E-04", 0.0000999, "9.99E-05"},
+            {"negative tiny", -2e-300, "-2E-300"},
+            {"subnormal", 5e-324, "4.94065645841247E-324"},
+            {"NaN", notANumber, "fault"},
+            {"infinity", infinity, "fault"},
+            {"minus infinity", -infinity, "fault"},
+        },
+        ExpectedText::InLocale);
 }
 
 void TestNumbers::numberText() {
@@ -380,31 +391,18 @@ void TestNumbers::numberText() {
 }
 
 void TestNumbers::paddedNumberText_data() {
-    QTest::addColumn<QString>("locale");
-    QTest::addColumn<double>("value");
-    QTest::addColumn<QString>("expected");
-
-    struct Row {
-        const char* name;
-        double value;
-        const char* expected;
-    };
-    const QList<Row> rows = {
-        {"positive", 7, " 7"},
-        {"zero", 0, " 0"},
-        {"minus zero", -0.0, " 0"},
-        {"negative", -3, "-3"},
-        {"fraction", 2.5, " 2.5"},
-        {"negative fraction", -0.001, "-0.001"},
-        {"exponent form", 1e20, " 1E+20"},
-        {"NaN", notANumber, "fault"},
-    };
-    for (const QString& locale : localeNames) {
-        for (const Row& row : rows) {
-            QTest::addRow("%s: %s", qPrintable(locale), row.name)
-                << locale << row.value << inLocale(row.expected, locale);
-        }
-    }
+    addValueRows(
+        {
+            {"positive", 7, " 7"},
+            {"zero", 0, " 0"},
+            {"minus zero", -0.0, " 0"},
+            {"negative", -3, "-3"},
+            {"fraction", 2.5, " 2.5"},
+            {"negative fraction", -0.001, "-0.001"},
+            {"exponent form", 1e20, " 1E+20"},
+            {"NaN", notANumber, "fault"},
+        },
+        ExpectedText::InLocale);
 }
 
 void TestNumbers::paddedNumberText() {
@@ -416,46 +414,33 @@ void TestNumbers::paddedNumberText() {
 }
 
 void TestNumbers::halfEvenRounding_data() {
-    QTest::addColumn<QString>("locale");
-    QTest::addColumn<double>("value");
-    QTest::addColumn<QString>("expected");
-
-    struct Row {
-        const char* name;
-        double value;
-        const char* expected;
-    };
-    const QList<Row> rows = {
-        {"half down to even", 2.5, "2"},
-        {"half up to even", 3.5, "4"},
-        {"half to zero", 0.5, "0"},
-        {"one and a half", 1.5, "2"},
-        {"negative half", -0.5, "0"},
-        {"negative one and a half", -1.5, "-2"},
-        {"negative two and a half", -2.5, "-2"},
-        {"below half", 2.4999, "2"},
-        {"above half", 2.6, "3"},
-        {"negative above half", -2.6, "-3"},
-        {"largest below a half", 0.49999999999999994, "0"},
-        {"zero", 0, "0"},
-        {"top kept", 32767.4, "32767"},
-        {"top exactly", 32767, "32767"},
-        {"rounds above the top", 32767.5, "fault"},
-        {"above the top", 32768, "fault"},
-        {"bottom half to even", -32768.5, "-32768"},
-        {"rounds below the bottom", -32768.6, "fault"},
-        {"below the bottom", -32769, "fault"},
-        {"huge", 1e300, "fault"},
-        {"NaN", notANumber, "fault"},
-        {"infinity", infinity, "fault"},
-        {"minus infinity", -infinity, "fault"},
-    };
-    for (const QString& locale : localeNames) {
-        for (const Row& row : rows) {
-            QTest::addRow("%s: %s", qPrintable(locale), row.name)
-                << locale << row.value << QString::fromLatin1(row.expected);
-        }
-    }
+    addValueRows(
+        {
+            {"half down to even", 2.5, "2"},
+            {"half up to even", 3.5, "4"},
+            {"half to zero", 0.5, "0"},
+            {"one and a half", 1.5, "2"},
+            {"negative half", -0.5, "0"},
+            {"negative one and a half", -1.5, "-2"},
+            {"negative two and a half", -2.5, "-2"},
+            {"below half", 2.4999, "2"},
+            {"above half", 2.6, "3"},
+            {"negative above half", -2.6, "-3"},
+            {"largest below a half", 0.49999999999999994, "0"},
+            {"zero", 0, "0"},
+            {"top kept", 32767.4, "32767"},
+            {"top exactly", 32767, "32767"},
+            {"rounds above the top", 32767.5, "fault"},
+            {"above the top", 32768, "fault"},
+            {"bottom half to even", -32768.5, "-32768"},
+            {"rounds below the bottom", -32768.6, "fault"},
+            {"below the bottom", -32769, "fault"},
+            {"huge", 1e300, "fault"},
+            {"NaN", notANumber, "fault"},
+            {"infinity", infinity, "fault"},
+            {"minus infinity", -infinity, "fault"},
+        },
+        ExpectedText::AsWritten);
 }
 
 void TestNumbers::halfEvenRounding() {
@@ -468,34 +453,21 @@ void TestNumbers::halfEvenRounding() {
 }
 
 void TestNumbers::halfEven_data() {
-    QTest::addColumn<QString>("locale");
-    QTest::addColumn<double>("value");
-    QTest::addColumn<QString>("expected");
-
-    struct Row {
-        const char* name;
-        double value;
-        const char* expected;
-    };
-    const QList<Row> rows = {
-        {"half down to even", 2.5, "2"},
-        {"half up to even", 3.5, "4"},
-        {"negative half", -2.5, "-2"},
-        {"negative small", -0.4, "0"},
-        {"largest below a half", 0.49999999999999994, "0"},
-        {"beyond 16 bits", 40000.5, "40000"},
-        {"big half", 1e10 + 0.5, "1e10"},
-        {"huge", 1e300, "1e300"},
-        {"NaN", notANumber, "fault"},
-        {"infinity", infinity, "fault"},
-        {"minus infinity", -infinity, "fault"},
-    };
-    for (const QString& locale : localeNames) {
-        for (const Row& row : rows) {
-            QTest::addRow("%s: %s", qPrintable(locale), row.name)
-                << locale << row.value << QString::fromLatin1(row.expected);
-        }
-    }
+    addValueRows(
+        {
+            {"half down to even", 2.5, "2"},
+            {"half up to even", 3.5, "4"},
+            {"negative half", -2.5, "-2"},
+            {"negative small", -0.4, "0"},
+            {"largest below a half", 0.49999999999999994, "0"},
+            {"beyond 16 bits", 40000.5, "40000"},
+            {"big half", 1e10 + 0.5, "1e10"},
+            {"huge", 1e300, "1e300"},
+            {"NaN", notANumber, "fault"},
+            {"infinity", infinity, "fault"},
+            {"minus infinity", -infinity, "fault"},
+        },
+        ExpectedText::AsWritten);
 }
 
 void TestNumbers::halfEven() {
