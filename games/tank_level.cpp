@@ -60,7 +60,8 @@ const TankLevelTable Level2{
 } // namespace
 
 TankLevel::TankLevel(const TankLevelTable& level)
-    : ui::Screen(QString::fromLatin1(level.name), ui::WindowKind::FullScreen, {0, 0, 19200, 12000}),
+    : ui::Screen(QString::fromLatin1(level.name), QStringLiteral("Kravost 2012"),
+                 ui::WindowKind::FullScreen, {0, 0, 19200, 12000}),
       m_level(level) {
     const auto label = [this](const char* name, double left, double width, const QString& caption) {
         auto& made =

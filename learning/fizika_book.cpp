@@ -25,7 +25,8 @@ const FontSpec ButtonFont{"MS Sans Serif", 24};
 } // namespace
 
 FizikaBook::FizikaBook()
-    : ui::Screen(QStringLiteral("FizikaBook"), ui::WindowKind::FullScreen, {0, -30, 19200, 12015}) {
+    : ui::Screen(QStringLiteral("FizikaBook"), QStringLiteral("FizikaBook"),
+                 ui::WindowKind::FullScreen, {0, -30, 19200, 12015}) {
     m_text1 = &add<ui::TextBox>(QStringLiteral("Text1"), Rect{0, 0, 19200, 10215}, BookText,
                                 ui::TextBox::Lines::Multi);
     m_text1->setFont(FontSpec{"MS Reference Sans Serif", 27.75, false, true});

@@ -73,7 +73,9 @@ constexpr CheckAnswer CheckAnswers[] = {
 } // namespace
 
 FizikaTest::FizikaTest()
-    : ui::Screen(QStringLiteral("FizikaTest"), ui::WindowKind::FullScreen, {0, 0, 19200, 12000}) {
+    : ui::Screen(QStringLiteral("FizikaTest"),
+                 QStringLiteral("Zemlor Testing A Training Program Physics"),
+                 ui::WindowKind::FullScreen, {0, 0, 19200, 12000}) {
     buildLayout();
     buildAnswerKey();
     m_command1->onClick = [this] { command1Click(); };

@@ -36,7 +36,9 @@ double operandValue(const QString& text) {
 
 } // namespace
 
-ZC::ZC() : ui::Screen(QStringLiteral("ZC"), ui::WindowKind::FullScreen, {0, 0, 15825, 10665}) {
+ZC::ZC()
+    : ui::Screen(QStringLiteral("ZC"), QStringLiteral("Zemlor Calculator"),
+                 ui::WindowKind::FullScreen, {0, 0, 15825, 10665}) {
     buildLayout();
     connectHandlers();
 }

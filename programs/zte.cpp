@@ -22,7 +22,9 @@ const QString TaskBarCaption = QStringLiteral("Z.T.E.");
 
 } // namespace
 
-ZTE::ZTE() : ui::Screen(QStringLiteral("ZTE"), ui::WindowKind::FullScreen, {0, -30, 19200, 12000}) {
+ZTE::ZTE()
+    : ui::Screen(QStringLiteral("ZTE"), QStringLiteral("Zemlor Text Editor"),
+                 ui::WindowKind::FullScreen, {0, -30, 19200, 12000}) {
     buildLayout();
     connectHandlers();
 }

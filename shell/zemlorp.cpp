@@ -37,7 +37,8 @@ constexpr Option SwitchOptions[] = {
 } // namespace
 
 ZemlorP::ZemlorP()
-    : ui::Screen(QStringLiteral("ZemlorP"), ui::WindowKind::FullScreen, {0, 0, 15825, 10380}) {
+    : ui::Screen(QStringLiteral("ZemlorP"), QStringLiteral("Zemlor Personalization"),
+                 ui::WindowKind::FullScreen, {0, 0, 15825, 10380}) {
     const auto button = [this](const QString& name, const Rect& rect, const QString& caption) {
         auto& made = add<ui::CommandButton>(name, rect, caption);
         made.setBackColor(ui::palette::LightYellow);

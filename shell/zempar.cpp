@@ -37,7 +37,8 @@ QString ZemPar::placeholder(int number) {
 }
 
 ZemPar::ZemPar()
-    : ui::Screen(QStringLiteral("ZemPar"), ui::WindowKind::FullScreen, {0, 0, 19200, 13695}) {
+    : ui::Screen(QStringLiteral("ZemPar"), QStringLiteral("Zemlor Parols"),
+                 ui::WindowKind::FullScreen, {0, 0, 19200, 13695}) {
     buildLayout();
     connectHandlers();
 }

@@ -45,7 +45,8 @@ double windowNumber(const QString& text) {
 } // namespace
 
 ZLA::ZLA()
-    : ui::Screen(QStringLiteral("ZLA"), ui::WindowKind::FullScreen, {120, 450, 16425, 13725}) {
+    : ui::Screen(QStringLiteral("ZLA"), QStringLiteral("Zemlor Limit Applications"),
+                 ui::WindowKind::FullScreen, {120, 450, 16425, 13725}) {
     buildLayout();
     m_command1->onClick = [this] { command1Click(); };
     m_timer1->onTick = [this] { timer1Tick(); };

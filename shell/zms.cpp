@@ -80,7 +80,8 @@ constexpr int WallpaperLayoutOrder[] = {6, 5, 4, 3, 0, 2, 1};
 } // namespace
 
 ZMS::ZMS()
-    : ui::Screen(QStringLiteral("ZMS"), ui::WindowKind::FullScreen, {0, 1395, 19200, 12015}) {
+    : ui::Screen(QStringLiteral("ZMS"), QStringLiteral("Zemlor Main Screen"),
+                 ui::WindowKind::FullScreen, {0, 1395, 19200, 12015}) {
     buildLayout();
     connectHandlers();
 }

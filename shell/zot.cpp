@@ -32,7 +32,9 @@ std::optional<Step> nextStep(const QString& count) {
 
 } // namespace
 
-ZOT::ZOT() : ui::Screen(QStringLiteral("ZOT"), ui::WindowKind::FullScreen, {0, 0, 4560, 3030}) {
+ZOT::ZOT()
+    : ui::Screen(QStringLiteral("ZOT"), QStringLiteral("Zemlor Off Timer"),
+                 ui::WindowKind::FullScreen, {0, 0, 4560, 3030}) {
     m_timer1 = &addTimer(QStringLiteral("Timer1"), 1000, false);
     const auto button = [this](int number, double left, const QString& caption, double points) {
         auto& made = add<ui::CommandButton>(QStringLiteral("Command%1").arg(number),

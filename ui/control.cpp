@@ -189,6 +189,10 @@ QString literalCaption(const QString& caption) {
     return escaped.replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
+void Control::setAccessibleName(const QString& name) {
+    m_widget->setAccessibleName(name);
+}
+
 void Control::takeFocus() {
     m_screen.focusByLayer(this);
 }

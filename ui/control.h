@@ -94,6 +94,10 @@ public:
     bool canTakeFocus() const;
     bool hasFocus() const;
 
+    // What a screen reader calls a control that shows a picture or nothing: what it does, in
+    // Russian like the rest of the screens. Nothing that is seen changes.
+    void setAccessibleName(const QString& name);
+
     // The layer's own focus move: the control takes the focus without FocusSelect.
     void takeFocus();
 

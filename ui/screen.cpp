@@ -57,11 +57,15 @@ bool layerMovesFocus() {
     return g_layerFocusMoves > 0;
 }
 
-Screen::Screen(const QString& name, WindowKind kind, const Rect& designArea)
+Screen::Screen(const QString& name, const QString& caption, WindowKind kind, const Rect& designArea)
     : m_name(name), m_kind(kind), m_designArea(designArea),
       m_window(std::make_unique<ScreenWindow>(flagsFor(kind))) {
     m_window->setObjectName(name);
-    m_window->setWindowTitle(QString());
+    m_window->setWindowTitle(caption);
+}
+
+QString Screen::caption() const {
+    return m_window->windowTitle();
 }
 
 Screen::~Screen() {

@@ -23,10 +23,14 @@ enum class WindowKind {
 // exists once (see ScreenRegistry), is shown and hidden, and is never destroyed in a run.
 class Screen : public Container {
 public:
-    Screen(const QString& name, WindowKind kind, const Rect& designArea = {0, 0, 19200, 12000});
+    // `name` is the designer name (the window's objectName), `caption` the window's title: what
+    // screen readers and the window manager's lists read, though no full-screen window shows it.
+    Screen(const QString& name, const QString& caption, WindowKind kind,
+           const Rect& designArea = {0, 0, 19200, 12000});
     ~Screen() override;
 
     const QString& name() const { return m_name; }
+    QString caption() const;
     QWidget* window() const;
     WindowKind windowKind() const { return m_kind; }
 

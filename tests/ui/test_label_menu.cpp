@@ -14,7 +14,9 @@ namespace {
 // check box and a button, and a page button; both titles use the usual closed test.
 class MenuBar : public ui::Screen {
 public:
-    MenuBar() : ui::Screen(QStringLiteral("MenuBar"), ui::WindowKind::FullScreen) {
+    MenuBar()
+        : ui::Screen(QStringLiteral("MenuBar"), QStringLiteral("MenuBar"),
+                     ui::WindowKind::FullScreen) {
         back = &add<ui::CommandButton>(QStringLiteral("Command1"), ui::Rect{0, 360, 2055, 315},
                                        QStringLiteral("Назад"));
         wallpaper = &add<ui::CommandButton>(QStringLiteral("Command2"), ui::Rect{0, 600, 2055, 615},

@@ -26,7 +26,9 @@ using testing::PaintCounter;
 // A small screen with one of each kind that matters here, in layout order front to back.
 class Sample : public ui::Screen {
 public:
-    Sample() : ui::Screen(QStringLiteral("Sample"), ui::WindowKind::FullScreen) {
+    Sample()
+        : ui::Screen(QStringLiteral("Sample"), QStringLiteral("Sample"),
+                     ui::WindowKind::FullScreen) {
         front = &add<ui::CommandButton>(QStringLiteral("Front"), ui::Rect{0, 0, 1500, 1500},
                                         QStringLiteral("A & B"));
         back = &add<ui::CommandButton>(QStringLiteral("Back"), ui::Rect{750, 750, 3000, 3000},
