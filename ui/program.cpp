@@ -17,6 +17,8 @@ namespace {
 struct ProgramEnded {};
 
 bool g_ended = false;
+std::uint64_t g_handlers = 0;
+std::uint64_t g_faults = 0;
 std::function<void()> g_exitHook = [] { QCoreApplication::exit(0); };
 
 } // namespace
@@ -36,10 +38,12 @@ void dispatch(const std::function<void()>& handler) {
     if (g_ended)
         return;
     noteActivity();
+    ++g_handlers;
     try {
         handler();
     } catch (const ArithmeticFault&) {
         // The handler stops where it met the fault; what it wrote before stays.
+        ++g_faults;
     } catch (const ProgramEnded&) {
     }
 }
@@ -55,6 +59,14 @@ void endProgram() {
 
 bool programEnded() {
     return g_ended;
+}
+
+std::uint64_t handlersRun() {
+    return g_handlers;
+}
+
+std::uint64_t faultsMet() {
+    return g_faults;
 }
 
 void setExitHook(std::function<void()> hook) {

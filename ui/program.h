@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 
 class QApplication;
@@ -18,6 +19,10 @@ void dispatch(const std::function<void()>& handler);
 // process ends with status 0. It does not return to its caller.
 [[noreturn]] void endProgram();
 bool programEnded();
+
+// How many handlers dispatch() has run, and how many of them stopped at an ArithmeticFault.
+std::uint64_t handlersRun();
+std::uint64_t faultsMet();
 
 // What endProgram() does last (by default: leave the event loop with status 0). Tests replace it.
 void setExitHook(std::function<void()> hook);
