@@ -2,14 +2,19 @@
 #include "ui/control.h"
 
 #include <QColor>
+#include <QFont>
+#include <QRectF>
 #include <QString>
 #include <vector>
 
 namespace ui {
 
 // A drawing surface with a user coordinate system (Scale), boxes in a colour (Line with the box
-// option) and printed text at CurrentX, CurrentY in ForeColor, FontBold and FontSize. It keeps
-// what it drew, so a repaint draws it again.
+// option) and printed text at CurrentX, CurrentY in ForeColor, FontBold and FontSize, in its own
+// font's family. It has the default sunken border; the scale and the drawing cover the area
+// inside it. It keeps what it drew, so a repaint while it is shown draws it again; once it is
+// hidden (by itself or with its screen) the drawing is gone, and shown again it shows its bare
+// background. The scale stays.
 class PictureBox : public Control {
 public:
     PictureBox(Container& parent, const QString& name, const Rect& rect);
@@ -45,7 +50,11 @@ public:
 
 private:
     friend class PictureWidget;
+    // The area inside the border, in the widget's pixels.
+    QRectF innerArea() const;
     QPointF toPixels(double x, double y) const;
+    QFont textFont(double points, bool bold) const;
+    void forgetDrawing();
 
     double m_scaleLeft = 0, m_scaleTop = 0, m_scaleWidth = 0, m_scaleHeight = 0;
     double m_currentX = 0, m_currentY = 0;
