@@ -21,6 +21,10 @@ public:
 
     // Scale (x1, y1)-(x2, y2): the top left and bottom right corners in user units.
     void setScale(double x1, double y1, double x2, double y2);
+    double scaleLeft() const { return m_scaleLeft; }
+    double scaleTop() const { return m_scaleTop; }
+    double scaleWidth() const { return m_scaleWidth; }
+    double scaleHeight() const { return m_scaleHeight; }
     // Clears the drawing; CurrentX and CurrentY go back to the top left corner.
     void cls();
     // A box from (x1, y1) to (x2, y2) in user units, outlined or filled in a colour.
