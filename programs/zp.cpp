@@ -133,7 +133,7 @@ void ZP::buildLayout() {
 // stays behind the new one.
 void ZP::command1Click() {
     std::array<int, 4> values{};
-    int sum = 0;
+    int sum = 0; // wide enough for any four 16-bit values
     for (int k = 1; k <= 4; ++k) {
         values[k - 1] = ui::halfEvenRounding(ui::strictNumber(m_texts.at(k)->text()));
         sum += values[k - 1];
