@@ -4,6 +4,7 @@
 #include "learning/fizika_book.h"
 #include "learning/fizika_test.h"
 #include "programs/zc.h"
+#include "programs/zp.h"
 #include "programs/zte.h"
 #include "shell/zemlorp.h"
 #include "shell/zempar.h"
@@ -33,6 +34,7 @@ constexpr Entry Programs[] = {
     {12, &open<ZemlorGames1Level1>},
     {13, &open<FizikaTest>},
     {16, &open<FizikaBook>},
+    {15, &open<ZP>},
     {7, &open<ZC>},
     {2, &open<ZTE>},
     // clang-format on

@@ -8,6 +8,29 @@
 #include <QWidget>
 
 namespace ui {
+namespace {
+
+// The default border: a sunken edge two pixels wide, darker above and to the left.
+constexpr int BorderPixels = 2;
+const QColor BorderOuterShade{160, 160, 160};
+const QColor BorderInnerShade{105, 105, 105};
+const QColor BorderOuterLight{255, 255, 255};
+const QColor BorderInnerLight{227, 227, 227};
+
+void drawBorder(QPainter& painter, const QRect& outer) {
+    const auto edge = [&painter](const QRect& r, const QColor& shade, const QColor& light) {
+        painter.setPen(shade);
+        painter.drawLine(r.topLeft(), r.topRight());
+        painter.drawLine(r.topLeft(), r.bottomLeft());
+        painter.setPen(light);
+        painter.drawLine(r.bottomLeft(), r.bottomRight());
+        painter.drawLine(r.topRight(), r.bottomRight());
+    };
+    edge(outer, BorderOuterShade, BorderOuterLight);
+    edge(outer.adjusted(1, 1, -1, -1), BorderInnerShade, BorderInnerLight);
+}
+
+} // namespace
 
 class PictureWidget : public QWidget {
 public:
@@ -17,6 +40,8 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.fillRect(rect(), m_owner.backColor());
+        drawBorder(painter, rect());
+        painter.setClipRect(m_owner.innerArea());
         for (const PictureBox::Item& item : m_owner.m_items) {
             if (item.kind == PictureBox::Item::Kind::Box) {
                 const QRectF box =
@@ -30,8 +55,7 @@ protected:
                 }
             } else {
                 painter.setPen(item.colour);
-                QFont font =
-                    makeFont(FontSpec{QStringLiteral("MS Sans Serif"), item.points, item.bold});
+                const QFont font = m_owner.textFont(item.points, item.bold);
                 painter.setFont(font);
                 const QPointF at = m_owner.toPixels(item.x1, item.y1);
                 painter.drawText(at + QPointF(0, QFontMetricsF(font).ascent()), item.text);
@@ -39,14 +63,20 @@ protected:
         }
     }
 
+    // What was drawn lasts only while the picture box is shown: shown again, it shows its
+    // bare background.
+    void hideEvent(QHideEvent*) override { m_owner.forgetDrawing(); }
+
 private:
     PictureBox& m_owner;
 };
 
 PictureBox::PictureBox(Container& parent, const QString& name, const Rect& rect)
     : Control(parent, name, rect, new PictureWidget(*this, parent.childParent()), Kind::Windowed) {
-    m_scaleWidth = rect.width;
-    m_scaleHeight = rect.height;
+    // The default scale: twips of the inner area.
+    m_scaleWidth = rect.width - 2 * BorderPixels * TwipsPerPixel;
+    m_scaleHeight = rect.height - 2 * BorderPixels * TwipsPerPixel;
+    widget()->setFocusPolicy(Qt::StrongFocus);
 }
 
 void PictureBox::setScale(double x1, double y1, double x2, double y2) {
@@ -60,11 +90,23 @@ void PictureBox::setScale(double x1, double y1, double x2, double y2) {
     widget()->update();
 }
 
+QRectF PictureBox::innerArea() const {
+    return QRectF(
+        widget()->rect().adjusted(BorderPixels, BorderPixels, -BorderPixels, -BorderPixels));
+}
+
 QPointF PictureBox::toPixels(double x, double y) const {
-    const QSizeF area = widget()->size();
+    const QRectF area = innerArea();
     const double px = m_scaleWidth == 0 ? 0 : (x - m_scaleLeft) / m_scaleWidth * area.width();
     const double py = m_scaleHeight == 0 ? 0 : (y - m_scaleTop) / m_scaleHeight * area.height();
-    return {px, py};
+    return area.topLeft() + QPointF(px, py);
+}
+
+QFont PictureBox::textFont(double points, bool bold) const {
+    FontSpec spec = font();
+    spec.points = points;
+    spec.bold = bold;
+    return makeFont(spec);
 }
 
 void PictureBox::cls() {
@@ -73,6 +115,13 @@ void PictureBox::cls() {
     m_currentY = m_scaleTop;
     noteChange();
     widget()->update();
+}
+
+void PictureBox::forgetDrawing() {
+    if (m_items.empty())
+        return;
+    m_items.clear();
+    noteChange();
 }
 
 void PictureBox::box(double x1, double y1, double x2, double y2, const QColor& colour,
@@ -88,9 +137,8 @@ void PictureBox::print(const QString& text) {
     m_items.push_back({Item::Kind::Text, m_currentX, m_currentY, 0, 0, foreColor(), false, text,
                        m_fontBold, m_fontSize});
     // The next print starts on the next line, at the left edge.
-    const QFontMetricsF metrics(
-        makeFont(FontSpec{QStringLiteral("MS Sans Serif"), m_fontSize, m_fontBold}));
-    const double pixelsHigh = widget()->height() > 0 ? widget()->height() : 1;
+    const QFontMetricsF metrics(textFont(m_fontSize, m_fontBold));
+    const double pixelsHigh = innerArea().height() > 0 ? innerArea().height() : 1;
     m_currentY += metrics.height() / pixelsHigh * m_scaleHeight;
     m_currentX = m_scaleLeft;
     noteChange();

@@ -18,7 +18,8 @@ import time
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 
-from desktop import BLACK, HEIGHT, SKIP, WIDTH, Desktop, Failure, Rect, Skip, check  # noqa: E402
+from desktop import (BLACK, HEIGHT, LIGHT_YELLOW, SKIP, WIDTH, Desktop, Failure, Rect,  # noqa: E402
+                     Skip, check, near)
 
 ROAD_TIME_LIMIT = 50  # seconds; CTest's own timeout is a little longer
 
@@ -48,6 +49,7 @@ class ZMS:
     off_timer = tile(5040, 240)  # Command14 "Zemlor Off Timer"
     games1 = tile(17040, 240)  # Command12
     album1 = tile(17040, 2280)  # Command3
+    plotting = tile(9840, 4320)  # Command15 "Zemlor Plotting"
     calculator = tile(12240, 4320)  # Command7 "Zemlor Calculator"
     text_editor = tile(17040, 4320)  # Command2 "Zemlor Text Editor"
 
@@ -310,6 +312,72 @@ def road_calculator(desktop, args):
     desktop.wait_for(ZMS.shown, 10, "the main screen after \"На Главный Экран\"")
 
 
+# The bar chart, ZP
+
+class ZP:
+    picture1 = Rect(1200, 0, 6975, 5775)  # the chart
+    calculate = Rect(0, 6240, 8235, 735)  # "Вычислить"
+    back = Rect(8160, 0, 1185, 6975)  # "Назад на Главный Экран"
+    paste = Rect(9360, 4320, 1905, 2655)  # "Вставить"
+    BORDER = 2  # pixels of the picture box's border; the chart lies inside it
+
+    @staticmethod
+    def value(k):
+        """The box of value k (1 to 4)."""
+        return Rect(-120, 480 + 1440 * (k - 1), 1335, 975)
+
+    @staticmethod
+    def point(x, y, total):
+        """The display pixel of a chart point: x from 0 to 6 left to right, y from 0 at the
+        bottom to the sum of the values at the top."""
+        x0, y0, x1, y1 = ZP.picture1.pixels()
+        left, top = x0 + ZP.BORDER, y0 + ZP.BORDER
+        width, height = x1 - x0 - 2 * ZP.BORDER, y1 - y0 - 2 * ZP.BORDER
+        return int(left + x / 6 * width), int(top + (total - y) / total * height)
+
+    @staticmethod
+    def shown(shot):
+        return all(shot.filled(button) for button in (ZP.calculate, ZP.paste)) and \
+            shot.filled(ZP.picture1.inner(4))
+
+
+def yellow_pixels(shot, x0, y0, x1, y1):
+    """The pixels of the shares' yellow (255, 255, 0), or nearly, in a pixel rectangle."""
+    colours = [shot.at(x, y) for y in range(y0, y1) for x in range(x0, x1)]
+    return sum(1 for red, green, blue in colours if red >= 200 and green >= 200 and blue <= 60)
+
+
+def road_chart(desktop, args):
+    """Four typed values charted: the bars in their colours, each share in yellow on its
+    bar, and the chart stays while the slide show changes the background behind it."""
+    started(desktop)
+    unlock(desktop)
+    opens(desktop, ZMS.plotting, ZP.shown, "The bar chart",
+          os.path.join(args.source, "programs", "zp.h"))
+    for k in range(1, 5):
+        desktop.click(ZP.value(k))
+        desktop.type(str(k))
+    desktop.click(ZP.calculate)
+    bar3 = ZP.point(3.5, 1.5, 10)
+    bars = [(ZP.point(k + 0.5, k / 2, 10), colour) for k, colour in
+            ((1, (128, 128, 128)), (2, (0, 64, 64)), (3, (64, 0, 0)), (4, (0, 0, 0)))]
+
+    def charted(shot):
+        return all(near(shot.at(*at), colour) for at, colour in bars)
+
+    shot = desktop.wait_for(charted, 10, "the four bars after \"Вычислить\"")
+    check(near(shot.at(*ZP.point(4.5, 4.5, 10)), LIGHT_YELLOW),
+          "the fourth bar reaches above its value")
+    for k in range(1, 5):
+        x0, y0 = ZP.point(k + 0.1, 3, 10)
+        x1, y1 = ZP.point(k + 1, 2.4, 10)
+        check(yellow_pixels(shot, x0, y0, x1, y1) > 15, f"no yellow share on bar {k}")
+    desktop.holds(lambda shot: near(shot.at(*bar3), (64, 0, 0)), 2,
+                  "the chart went away while the screen was shown")
+    desktop.click(ZP.back)
+    desktop.wait_for(ZMS.shown, 10, "the main screen after \"Назад на Главный Экран\"")
+
+
 # The text editor, ZTE
 
 class ZTE:
@@ -426,6 +494,7 @@ ROADS = {
     "settings_code": road_settings_code,
     "settings_bad": road_settings_bad,
     "calculator": road_calculator,
+    "chart": road_chart,
     "editor": road_editor,
     "off_timer": road_off_timer,
 }

@@ -215,6 +215,7 @@ private slots:
         QCOMPARE(created.first(), QStringLiteral("ZMS"));
         QVERIFY(created.contains(QStringLiteral("ZemPar")));
         QVERIFY(created.contains(QStringLiteral("ZemlorP")));
+        QVERIFY(created.contains(QStringLiteral("ZP")));
         qsizetype at = -1;
         for (const QString& name : created) {
             const qsizetype next = TargetOrder.indexOf(name);
