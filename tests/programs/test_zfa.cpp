@@ -229,28 +229,38 @@ private slots:
     }
 
     // The page buttons along the bottom, each page its own pair.
+    // The page buttons along the bottom: left and width of "«" and "»" (0, 0 where the page
+    // has none).
+    void pageButtonPlaces_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<double>("previousLeft");
+        QTest::addColumn<double>("previousWidth");
+        QTest::addColumn<double>("nextLeft");
+        QTest::addColumn<double>("nextWidth");
+        QTest::newRow("ZFA1") << 1 << 0.0 << 0.0 << 0.0 << 19230.0;
+        QTest::newRow("ZFA2") << 2 << 0.0 << 9600.0 << 9480.0 << 9720.0;
+        QTest::newRow("ZFA3") << 3 << 0.0 << 9615.0 << 9600.0 << 9615.0;
+        QTest::newRow("ZFA4") << 4 << 0.0 << 9495.0 << 9480.0 << 9735.0;
+        QTest::newRow("ZFA5") << 5 << 0.0 << 9495.0 << 9480.0 << 9735.0;
+        QTest::newRow("ZFA6") << 6 << 0.0 << 9495.0 << 9480.0 << 9735.0;
+        QTest::newRow("ZFA7") << 7 << 0.0 << 19215.0 << 0.0 << 0.0;
+    }
     void pageButtonPlaces() {
-        struct Row {
-            int n;
-            double previousLeft, previousWidth, nextLeft, nextWidth;
-        };
-        const Row rows[] = {{1, -1, -1, 0, 19230},    {2, 0, 9600, 9480, 9720},
-                            {3, 0, 9615, 9600, 9615}, {4, 0, 9495, 9480, 9735},
-                            {5, 0, 9495, 9480, 9735}, {6, 0, 9495, 9480, 9735},
-                            {7, 0, 19215, -1, -1}};
-        for (const Row& row : rows) {
-            const AlbumPage& page = openFromTile(row.n);
-            if (row.previousWidth > 0)
-                QCOMPARE(page.command3()->rect(),
-                         (ui::Rect{row.previousLeft, 10680, row.previousWidth, 1335}));
-            if (row.nextWidth > 0)
-                QCOMPARE(page.command4()->rect(),
-                         (ui::Rect{row.nextLeft, 10680, row.nextWidth, 1335}));
-            for (const ui::CommandButton* button : {page.command3(), page.command4()}) {
-                if (button)
-                    QCOMPARE(button->font(), (ui::FontSpec{"MS Sans Serif", 24, true}));
-            }
-            testing::freshRun();
+        QFETCH(int, n);
+        QFETCH(double, previousLeft);
+        QFETCH(double, previousWidth);
+        QFETCH(double, nextLeft);
+        QFETCH(double, nextWidth);
+        const AlbumPage& page = openFromTile(n);
+        QCOMPARE(page.command3() != nullptr, previousWidth > 0);
+        QCOMPARE(page.command4() != nullptr, nextWidth > 0);
+        if (page.command3())
+            QCOMPARE(page.command3()->rect(), (ui::Rect{previousLeft, 10680, previousWidth, 1335}));
+        if (page.command4())
+            QCOMPARE(page.command4()->rect(), (ui::Rect{nextLeft, 10680, nextWidth, 1335}));
+        for (const ui::CommandButton* button : {page.command3(), page.command4()}) {
+            if (button)
+                QCOMPARE(button->font(), (ui::FontSpec{"MS Sans Serif", 24, true}));
         }
     }
 
