@@ -29,19 +29,19 @@ template <class Page> void showPage() {
 // other way round.
 const AlbumPageTable Pages[] = {
     // clang-format off
-    {1, "ZFA1", AlbumCaption, {0, -30, 19140, 13260}, ":/zms/wallpaper1.jpg", 0,
+    {"ZFA1", AlbumCaption, {0, -30, 19140, 13260}, ":/zms/wallpaper1.jpg", 0,
      {nullptr, 0, 0}, {&showPage<ZFA2>, 0, 19230}, 15135, false, 3},
-    {2, "ZFA2", AlbumCaption, {0, -30, 19200, 12000}, ":/zms/wallpaper2.jpg", -30,
+    {"ZFA2", AlbumCaption, {0, -30, 19200, 12000}, ":/zms/wallpaper2.jpg", -30,
      {&showPage<ZFA1>, 0, 9600}, {&showPage<ZFA3>, 9480, 9720}, 14895, false, 4},
-    {3, "ZFA3", AlbumCaption, {0, -30, 19200, 12000}, ":/zms/wallpaper3.jpg", -30,
+    {"ZFA3", AlbumCaption, {0, -30, 19200, 12000}, ":/zms/wallpaper3.jpg", -30,
      {&showPage<ZFA2>, 0, 9615}, {&showPage<ZFA4>, 9600, 9615}, 14895, false, 5},
-    {4, "ZFA4", "", {0, 0, 19200, 13725}, ":/zms/wallpaper4.jpg", 0,
+    {"ZFA4", "", {0, 0, 19200, 13725}, ":/zms/wallpaper4.jpg", 0,
      {&showPage<ZFA3>, 0, 9495}, {&showPage<ZFA5>, 9480, 9735}, 14895, true, 6},
-    {5, "ZFA5", AlbumCaption, {0, 0, 19200, 12000}, ":/zms/wallpaper5.jpg", -30,
+    {"ZFA5", AlbumCaption, {0, 0, 19200, 12000}, ":/zms/wallpaper5.jpg", -30,
      {&showPage<ZFA4>, 0, 9495}, {&showPage<ZFA6>, 9480, 9735}, 14895, false, 7},
-    {6, "ZFA6", AlbumCaption, {0, 0, 19200, 12000}, ":/zms/wallpaper6.jpg", 0,
+    {"ZFA6", AlbumCaption, {0, 0, 19200, 12000}, ":/zms/wallpaper6.jpg", 0,
      {&showPage<ZFA5>, 0, 9495}, {&showPage<ZFA7>, 9480, 9735}, 14895, false, 8},
-    {7, "ZFA7", AlbumCaption, {0, 0, 19200, 12000}, ":/zms/wallpaper7.jpg", -30,
+    {"ZFA7", AlbumCaption, {0, 0, 19200, 12000}, ":/zms/wallpaper7.jpg", -30,
      {&showPage<ZFA6>, 0, 19215}, {nullptr, 0, 0}, 14895, false, 9},
     // clang-format on
 };

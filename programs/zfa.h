@@ -19,7 +19,6 @@ struct AlbumPageButton {
 // What sets the seven album pages apart; everything else is one design and one behaviour
 // (AlbumPage).
 struct AlbumPageTable {
-    int page;
     const char* name;
     const char* caption;
     ui::Rect designArea;
