@@ -4,6 +4,7 @@
 #include "learning/fizika_book.h"
 #include "learning/fizika_test.h"
 #include "programs/zc.h"
+#include "programs/zfa.h"
 #include "programs/zp.h"
 #include "programs/zte.h"
 #include "shell/zemlorp.h"
@@ -37,6 +38,13 @@ constexpr Entry Programs[] = {
     {15, &open<ZP>},
     {7, &open<ZC>},
     {2, &open<ZTE>},
+    {3, &open<ZFA1>},
+    {4, &open<ZFA2>},
+    {5, &open<ZFA3>},
+    {8, &open<ZFA4>},
+    {9, &open<ZFA5>},
+    {10, &open<ZFA6>},
+    {11, &open<ZFA7>},
     // clang-format on
 };
 

@@ -104,8 +104,8 @@ Control* Screen::control(const QString& name) const {
     return nullptr;
 }
 
-void Screen::setTabOrder(std::initializer_list<Control*> order) {
-    m_tabOrder.assign(order.begin(), order.end());
+void Screen::setTabOrder(const std::vector<Control*>& order) {
+    m_tabOrder = order;
     for (const auto& control : m_owned) {
         if (control->windowed() &&
             std::find(m_tabOrder.begin(), m_tabOrder.end(), control.get()) == m_tabOrder.end())

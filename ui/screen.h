@@ -61,7 +61,12 @@ public:
 
 protected:
     // The tab order as one explicit list; only these controls take the focus by Tab.
-    void setTabOrder(std::initializer_list<Control*> order);
+    void setTabOrder(std::initializer_list<Control*> order) {
+        setTabOrder(std::vector<Control*>(order));
+    }
+    // The same, for a screen whose list is made from a table (a control that the screen lacks
+    // is left out of it).
+    void setTabOrder(const std::vector<Control*>& order);
     Timer& addTimer(const QString& name, int intervalMs, bool enabled);
 
 private:

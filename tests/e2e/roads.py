@@ -487,6 +487,109 @@ def road_off_timer(desktop, args):
     check(ended > 2.5, f"the count of 4 ended the program after {ended:.1f} s")
 
 
+# The photo album, ZFA1 to ZFA7
+
+LIGHT_BLUE = (128, 128, 255)
+
+
+class ZFA:
+    tiles = {1: tile(17040, 2280), 3: tile(12240, 2280)}  # Command3, Command5 of ZMS
+    file_title = Rect(0, 0, 600, 375)  # the left part of "Файл", clear of its caption
+    back = Rect(0, 360, 2055, 315)  # "Назад на Главный экран"
+    wallpaper = Rect(0, 690, 2055, 525)  # "Сделать фоновым…", below the back item
+    wallpaper_edge = Rect(1860, 690, 195, 525)  # its right edge, clear of its caption
+    bar = Rect(4080, 0, 14895, 375)  # Shape1, the rest of the menu bar
+    page_buttons = Rect(0, 10680, 19200, 1335)
+
+    @staticmethod
+    def shown(shot):
+        return shot.filled(ZFA.bar) and shot.filled(ZFA.file_title)
+
+    @staticmethod
+    def photo_points(step=8):
+        """Pixels where a page shows nothing but its photo."""
+        bar = Rect(0, 0, 19200, 375).pixels()
+        buttons = ZFA.page_buttons.pixels()
+        return [(x, y) for y in range(step // 2, HEIGHT, step)
+                for x in range(step // 2, WIDTH, step) if bar[3] + 3 <= y < buttons[1] - 3]
+
+
+def wallpaper_references(args):
+    pictures = [os.path.join(args.source, "assets", "zms", f"wallpaper{n}.jpg")
+                for n in range(1, 8)]
+    return [stretched(path) for path in pictures]
+
+
+def nearest_picture(shot, references, points):
+    """The number (1 to 7) of the reference that the shot shows at the points, or 0 where it
+    shows none of them."""
+    best, best_distance = 0, None
+    for number, picture in enumerate(references, start=1):
+        if not matches(shot, picture, points):
+            continue
+        distance = 0
+        for x, y in points:
+            i = (y * WIDTH + x) * 3
+            distance += sum(abs(a - b) for a, b in zip(shot.at(x, y), picture[i:i + 3]))
+        if best_distance is None or distance < best_distance:
+            best, best_distance = number, distance
+    return best
+
+
+def road_album(desktop, args):
+    """Page 3 makes its photo the wallpaper while the slide show runs: the page stays in front,
+    and back on the main screen its background shows wallpaper 3 and keeps it."""
+    references = wallpaper_references(args)
+    started(desktop)
+    unlock(desktop)
+    points = background_points()
+    # The slide show runs: the background changes from one picture to another.
+    first = desktop.wait_for(lambda shot: nearest_picture(shot, references, points) > 0, 5,
+                             "a wallpaper behind the tiles")
+    shown_first = nearest_picture(first, references, points)
+    desktop.wait_for(lambda shot: nearest_picture(shot, references, points) not in (0, shown_first),
+                     5, "the slide show moving on")
+    page = opens(desktop, ZFA.tiles[3], ZFA.shown, "The photo album",
+                 os.path.join(args.source, "programs", "zfa.h"))
+    check(nearest_picture(page, references, ZFA.photo_points()) == 3,
+          "page 3 does not show wallpaper 3")
+    desktop.click(ZFA.file_title)
+    desktop.wait_for(lambda shot: shot.filled(ZFA.file_title, LIGHT_BLUE) and
+                     shot.filled(ZFA.wallpaper_edge), 10, "the File menu open")
+    desktop.click(ZFA.wallpaper)
+    desktop.wait_for(lambda shot: shot.filled(ZFA.file_title) and not shot.filled(ZFA.wallpaper_edge),
+                     10, "the File menu closed by \"Сделать фоновым рисунком Главного Экрана\"")
+    desktop.holds(lambda shot: ZFA.shown(shot) and not ZMS.shown(shot), 1,
+                  "the page left the front after \"Сделать фоновым рисунком Главного Экрана\"")
+    desktop.click(ZFA.file_title)
+    desktop.wait_for(lambda shot: shot.filled(ZFA.wallpaper_edge), 10, "the File menu open")
+    desktop.click(ZFA.back)
+    desktop.wait_for(ZMS.shown, 10, "the main screen after \"Назад на Главный экран\"")
+    # Longer than a slide-show period: the wallpaper stays.
+    desktop.holds(lambda shot: ZMS.shown(shot) and
+                  nearest_picture(shot, references, points) == 3, 2.5,
+                  "the main screen's background is not wallpaper 3, or it changed")
+
+
+def road_album_keys(desktop, args):
+    """The keyboard alone: Return on page 1 leads to pages 2, 3 and 4, and from then on
+    alternates between pages 3 and 4."""
+    references = wallpaper_references(args)
+    started(desktop)
+    unlock(desktop)
+    opens(desktop, ZFA.tiles[1], ZFA.shown, "The photo album",
+          os.path.join(args.source, "programs", "zfa.h"))
+    points = ZFA.photo_points(step=16)
+
+    def on_page(n):
+        return lambda shot: ZFA.shown(shot) and nearest_picture(shot, references, points) == n
+
+    desktop.wait_for(on_page(1), 10, "page 1")
+    for n in (2, 3, 4, 3, 4):
+        desktop.key("Return")
+        desktop.wait_for(on_page(n), 10, f"page {n} after Return")
+
+
 ROADS = {
     "start": road_start,
     "login": road_login,
@@ -497,6 +600,8 @@ ROADS = {
     "chart": road_chart,
     "editor": road_editor,
     "off_timer": road_off_timer,
+    "album": road_album,
+    "album_keys": road_album_keys,
 }
 
 
