@@ -5,6 +5,7 @@
 #include "learning/fizika_test.h"
 #include "programs/zc.h"
 #include "programs/zte.h"
+#include "programs/ztoc.h"
 #include "shell/zemlorp.h"
 #include "shell/zempar.h"
 #include "shell/zla.h"
@@ -29,6 +30,7 @@ constexpr Entry Programs[] = {
     {20, &open<ZemPar>},
     {14, &open<ZOT>},
     {6, &open<ZemlorP>},
+    {17, &open<ZTOC>},
     {37, &open<ZLA>},
     {12, &open<ZemlorGames1Level1>},
     {13, &open<FizikaTest>},

@@ -50,6 +50,7 @@ class ZMS:
     album1 = tile(17040, 2280)  # Command3
     calculator = tile(12240, 4320)  # Command7 "Zemlor Calculator"
     text_editor = tile(17040, 4320)  # Command2 "Zemlor Text Editor"
+    characters = tile(9840, 240)  # Command17 "Zemlor Table Of Characters"
 
     # Places that only the login panel covers (gaps between the tiles behind it): light yellow
     # while the panel shows, the background once it is hidden.
@@ -419,6 +420,58 @@ def road_off_timer(desktop, args):
     check(ended > 2.5, f"the count of 4 ended the program after {ended:.1f} s")
 
 
+# The table of characters, ZTOC
+
+class ZTOC:
+    text1 = Rect(2400, 0, 10095, 1815).inner(3)  # the text (inside the box's border)
+    cut = Rect(0, 0, 2415, 2295)  # "Вырезать"
+    back = Rect(12480, 0, 2535, 2295)  # "Назад на Главный  Экран"
+
+    @staticmethod
+    def key(left):
+        """A key of the row by its left edge."""
+        return Rect(left, 1800, 495, 495)
+
+    @staticmethod
+    def shown(shot):
+        return shot.filled(ZTOC.cut) and shot.filled(ZTOC.back.moved(2, 0))
+
+
+def clipboard_becomes(desktop, text, timeout):
+    """Reads the X clipboard until it holds the text; gives what it last held."""
+    deadline = time.monotonic() + timeout
+    held = None
+    while time.monotonic() < deadline:
+        try:
+            held = desktop.clipboard()
+        except Failure:  # no owner yet
+            held = None
+        if held == text:
+            break
+        time.sleep(0.1)
+    return held
+
+
+def road_characters(desktop, args):
+    """Two keys append their characters; "Вырезать" puts them on the X clipboard and empties
+    the box."""
+    started(desktop)
+    unlock(desktop)
+    empty = opens(desktop, ZMS.characters, ZTOC.shown, "The table of characters",
+                  os.path.join(args.source, "programs", "ztoc.h"))
+    desktop.click(ZTOC.key(2400))  # Command1 "¤"
+    desktop.click(ZTOC.key(7200))  # Command11 "Ќ"
+    desktop.wait_for(lambda shot: shot.difference(empty, ZTOC.text1) > 0.001, 10,
+                     "the two characters in the box")
+    desktop.click(ZTOC.cut)
+    held = clipboard_becomes(desktop, "¤Ќ", 10)
+    check(held == "¤Ќ", f"the clipboard holds {held!r}, not '¤Ќ'")
+    desktop.wait_for(lambda shot: shot.difference(empty, ZTOC.text1) < 0.0005, 10,
+                     "the box emptied by \"Вырезать\"")
+    desktop.click(ZTOC.back)
+    desktop.wait_for(ZMS.shown, 10, "the main screen after the way back")
+
+
 ROADS = {
     "start": road_start,
     "login": road_login,
@@ -428,6 +481,7 @@ ROADS = {
     "calculator": road_calculator,
     "editor": road_editor,
     "off_timer": road_off_timer,
+    "characters": road_characters,
 }
 
 
