@@ -4,6 +4,7 @@
 #include "learning/fizika_book.h"
 #include "learning/fizika_test.h"
 #include "programs/zc.h"
+#include "programs/zta.h"
 #include "programs/zte.h"
 #include "programs/ztoc.h"
 #include "shell/zemlorp.h"
@@ -31,6 +32,7 @@ constexpr Entry Programs[] = {
     {14, &open<ZOT>},
     {6, &open<ZemlorP>},
     {17, &open<ZTOC>},
+    {18, &open<ZTA>},
     {37, &open<ZLA>},
     {12, &open<ZemlorGames1Level1>},
     {13, &open<FizikaTest>},

@@ -2,6 +2,7 @@
 
 #include "learning/fizika_test.h"
 #include "programs/zc.h"
+#include "programs/zta.h"
 #include "programs/ztoc.h"
 #include "shell/zemlorp.h"
 #include "shell/zempar.h"
@@ -25,6 +26,7 @@ constexpr Target Targets[] = {
     []() -> ui::Image& { return ui::screen<ZemlorP>().image1(); },
     []() -> ui::Image& { return ui::screen<ZC>().image1(); },
     []() -> ui::Image& { return ui::screen<ZOT>().image1(); },
+    []() -> ui::Image& { return ui::screen<ZTA>().image1(); },
     []() -> ui::Image& { return ui::screen<ZTOC>().image1(); },
     []() -> ui::Image& { return ui::screen<ZLA>().image1(); },
 };
