@@ -4,6 +4,7 @@
 #include "learning/fizika_book.h"
 #include "learning/fizika_test.h"
 #include "programs/zc.h"
+#include "programs/zemlorc.h"
 #include "programs/zta.h"
 #include "programs/zte.h"
 #include "programs/ztoc.h"
@@ -38,6 +39,7 @@ constexpr Entry Programs[] = {
     {13, &open<FizikaTest>},
     {16, &open<FizikaBook>},
     {7, &open<ZC>},
+    {34, &open<ZemlorC>},
     {2, &open<ZTE>},
     // clang-format on
 };

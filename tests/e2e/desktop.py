@@ -322,6 +322,10 @@ class Desktop:
     def type(self, text):
         self._x(["xdotool", "type", "--delay", "30", "--", text], check=True)
 
+    def key(self, *keys):
+        """Presses keys or key combinations by their X names ("ctrl+a", "Return")."""
+        self._x(["xdotool", "key", "--delay", "30", *keys], check=True)
+
     def clipboard(self):
         """The text on the X clipboard, as another program reads it."""
         result = self._x(["xclip", "-o", "-selection", "clipboard"], stdout=subprocess.PIPE,

@@ -18,7 +18,8 @@ import time
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 
-from desktop import BLACK, HEIGHT, SKIP, WIDTH, Desktop, Failure, Rect, Skip, check  # noqa: E402
+from desktop import (BLACK, HEIGHT, SKIP, WIDTH, Desktop, Failure, Rect, Skip, check,  # noqa: E402
+                     pixel)
 
 ROAD_TIME_LIMIT = 50  # seconds; CTest's own timeout is a little longer
 
@@ -51,6 +52,7 @@ class ZMS:
     calculator = tile(12240, 4320)  # Command7 "Zemlor Calculator"
     text_editor = tile(17040, 4320)  # Command2 "Zemlor Text Editor"
     characters = tile(9840, 240)  # Command17 "Zemlor Table Of Characters"
+    calendar = tile(14640, 4320)  # Command34 "Zemlor Calendars"
 
     # Places that only the login panel covers (gaps between the tiles behind it): light yellow
     # while the panel shows, the background once it is hidden.
@@ -472,6 +474,74 @@ def road_characters(desktop, args):
     desktop.wait_for(ZMS.shown, 10, "the main screen after the way back")
 
 
+# The calendar, ZemlorC
+
+class ZemlorC:
+    text2 = Rect(0, 2400, 7455, 1890)  # the year
+    show = Rect(9480, 2400, 9735, 1935)  # "Показать"
+    back = Rect(7440, 2400, 2055, 1935)  # "Назад на Главный Экран"
+    TOP, HEIGHT = 4320, 7695  # the display's top and height never change
+
+    @staticmethod
+    def shown(shot):
+        return shot.filled(ZemlorC.show) and shot.filled(ZemlorC.back)
+
+
+def sheet(path, rect):
+    """A calendar sheet stretched to a rectangle, as raw RGB of the whole display (black
+    elsewhere)."""
+    x0, y0, x1, y1 = rect.pixels()
+    y1 = pixel(rect.top + rect.height)  # the display goes on below the screen's edge
+    stretched = subprocess.run(["convert", path, "-resize", f"{x1 - x0}x{y1 - y0}!", "-depth",
+                                "8", "rgb:-"], stdout=subprocess.PIPE, check=True,
+                               timeout=60).stdout
+    width = x1 - x0
+    display = bytearray(WIDTH * HEIGHT * 3)
+    for y in range(y0, min(y1, HEIGHT)):
+        row = stretched[(y - y0) * width * 3:(y - y0 + 1) * width * 3]
+        display[(y * WIDTH + x0) * 3:(y * WIDTH + x1) * 3] = row
+    return bytes(display)
+
+
+def points_in(rect, step=16, margin=4):
+    x0, y0, x1, y1 = rect.pixels()
+    return [(x, y) for y in range(y0 + margin, y1 - margin, step)
+            for x in range(x0 + margin, x1 - margin, step)]
+
+
+def road_calendar(desktop, args):
+    """2012 shows its sheet across the whole width under the buttons; 2011 then shows its sheet
+    at the display's own place, with black to its left and right."""
+    folder = os.path.join(args.source, "assets", "zemlorc")
+    wide = Rect(0, ZemlorC.TOP, 19200, ZemlorC.HEIGHT)
+    narrow = Rect(6000, ZemlorC.TOP, 5755, ZemlorC.HEIGHT)
+    started(desktop)
+    unlock(desktop)
+    opens(desktop, ZMS.calendar, ZemlorC.shown, "The calendar",
+          os.path.join(args.source, "programs", "zemlorc.h"))
+    sheet2012 = sheet(os.path.join(folder, "calendar2012.jpg"), wide)
+    sheet2011 = sheet(os.path.join(folder, "calendar2011.jpg"), narrow)
+
+    desktop.click(ZemlorC.text2)
+    desktop.type("2012")
+    desktop.click(ZemlorC.show)
+    desktop.wait_for(lambda shot: matches(shot, sheet2012, points_in(wide)), 10,
+                     "the 2012 sheet across the whole width")
+
+    desktop.click(ZemlorC.text2)
+    desktop.key("ctrl+a")
+    desktop.type("2011")
+    desktop.click(ZemlorC.show)
+    left_of = Rect(0, ZemlorC.TOP, 5955, 12000 - ZemlorC.TOP)
+    right_of = Rect(11800, ZemlorC.TOP, 19200 - 11800, 12000 - ZemlorC.TOP)
+    beside = points_in(left_of) + points_in(right_of)
+    desktop.wait_for(lambda shot: matches(shot, sheet2011, points_in(narrow)) and
+                     all(shot.at(x, y) == BLACK for x, y in beside), 10,
+                     "the 2011 sheet at left 6000, 5755 wide, black beside it")
+    desktop.click(ZemlorC.back)
+    desktop.wait_for(ZMS.shown, 10, "the main screen after the way back")
+
+
 ROADS = {
     "start": road_start,
     "login": road_login,
@@ -482,6 +552,7 @@ ROADS = {
     "editor": road_editor,
     "off_timer": road_off_timer,
     "characters": road_characters,
+    "calendar": road_calendar,
 }
 
 
