@@ -4,9 +4,12 @@
 #include "learning/fizika_book.h"
 #include "learning/fizika_test.h"
 #include "programs/zc.h"
+#include "programs/zemlorc.h"
 #include "programs/zfa.h"
 #include "programs/zp.h"
+#include "programs/zta.h"
 #include "programs/zte.h"
+#include "programs/ztoc.h"
 #include "shell/zemlorp.h"
 #include "shell/zempar.h"
 #include "shell/zla.h"
@@ -31,12 +34,15 @@ constexpr Entry Programs[] = {
     {20, &open<ZemPar>},
     {14, &open<ZOT>},
     {6, &open<ZemlorP>},
+    {17, &open<ZTOC>},
+    {18, &open<ZTA>},
     {37, &open<ZLA>},
     {12, &open<ZemlorGames1Level1>},
     {13, &open<FizikaTest>},
     {16, &open<FizikaBook>},
     {15, &open<ZP>},
     {7, &open<ZC>},
+    {34, &open<ZemlorC>},
     {2, &open<ZTE>},
     {3, &open<ZFA1>},
     {4, &open<ZFA2>},

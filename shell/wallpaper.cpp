@@ -3,6 +3,8 @@
 #include "learning/fizika_test.h"
 #include "programs/zc.h"
 #include "programs/zp.h"
+#include "programs/zta.h"
+#include "programs/ztoc.h"
 #include "shell/zemlorp.h"
 #include "shell/zempar.h"
 #include "shell/zla.h"
@@ -26,6 +28,8 @@ constexpr Target Targets[] = {
     []() -> ui::Image& { return ui::screen<ZC>().image1(); },
     []() -> ui::Image& { return ui::screen<ZOT>().image1(); },
     []() -> ui::Image& { return ui::screen<ZP>().image1(); },
+    []() -> ui::Image& { return ui::screen<ZTA>().image1(); },
+    []() -> ui::Image& { return ui::screen<ZTOC>().image1(); },
     []() -> ui::Image& { return ui::screen<ZLA>().image1(); },
 };
 

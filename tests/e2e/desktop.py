@@ -319,12 +319,12 @@ class Desktop:
         x, y = rect.centre()
         self._x(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"], check=True)
 
-    def key(self, name):
-        """Presses and releases one key of the keyboard ("Return")."""
-        self._x(["xdotool", "key", "--", name], check=True)
-
     def type(self, text):
         self._x(["xdotool", "type", "--delay", "30", "--", text], check=True)
+
+    def key(self, *keys):
+        """Presses keys or key combinations by their X names ("ctrl+a", "Return")."""
+        self._x(["xdotool", "key", "--delay", "30", "--", *keys], check=True)
 
     def clipboard(self):
         """The text on the X clipboard, as another program reads it."""

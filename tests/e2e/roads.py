@@ -19,7 +19,7 @@ import time
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 
 from desktop import (BLACK, HEIGHT, LIGHT_YELLOW, SKIP, WIDTH, Desktop, Failure, Rect,  # noqa: E402
-                     Skip, check, near)
+                     Skip, check, near, pixel)
 
 ROAD_TIME_LIMIT = 50  # seconds; CTest's own timeout is a little longer
 
@@ -52,6 +52,8 @@ class ZMS:
     plotting = tile(9840, 4320)  # Command15 "Zemlor Plotting"
     calculator = tile(12240, 4320)  # Command7 "Zemlor Calculator"
     text_editor = tile(17040, 4320)  # Command2 "Zemlor Text Editor"
+    characters = tile(9840, 240)  # Command17 "Zemlor Table Of Characters"
+    calendar = tile(14640, 4320)  # Command34 "Zemlor Calendars"
 
     # Places that only the login panel covers (gaps between the tiles behind it): light yellow
     # while the panel shows, the background once it is hidden.
@@ -588,6 +590,124 @@ def road_album_keys(desktop, args):
     for n in (2, 3, 4, 3, 4):
         desktop.key("Return")
         desktop.wait_for(on_page(n), 10, f"page {n} after Return")
+# The table of characters, ZTOC
+
+class ZTOC:
+    text1 = Rect(2400, 0, 10095, 1815).inner(3)  # the text (inside the box's border)
+    cut = Rect(0, 0, 2415, 2295)  # "Вырезать"
+    back = Rect(12480, 0, 2535, 2295)  # "Назад на Главный  Экран"
+
+    @staticmethod
+    def key(left):
+        """A key of the row by its left edge."""
+        return Rect(left, 1800, 495, 495)
+
+    @staticmethod
+    def shown(shot):
+        return shot.filled(ZTOC.cut) and shot.filled(ZTOC.back.moved(2, 0))
+
+
+def clipboard_becomes(desktop, text, timeout):
+    """Reads the X clipboard until it holds the text; gives what it last held."""
+    deadline = time.monotonic() + timeout
+    held = None
+    while time.monotonic() < deadline:
+        try:
+            held = desktop.clipboard()
+        except Failure:  # no owner yet
+            held = None
+        if held == text:
+            break
+        time.sleep(0.1)
+    return held
+
+
+def road_characters(desktop, args):
+    """Two keys append their characters; "Вырезать" puts them on the X clipboard and empties
+    the box."""
+    started(desktop)
+    unlock(desktop)
+    empty = opens(desktop, ZMS.characters, ZTOC.shown, "The table of characters",
+                  os.path.join(args.source, "programs", "ztoc.h"))
+    desktop.click(ZTOC.key(2400))  # Command1 "¤"
+    desktop.click(ZTOC.key(7200))  # Command11 "Ќ"
+    desktop.wait_for(lambda shot: shot.difference(empty, ZTOC.text1) > 0.001, 10,
+                     "the two characters in the box")
+    desktop.click(ZTOC.cut)
+    held = clipboard_becomes(desktop, "¤Ќ", 10)
+    check(held == "¤Ќ", f"the clipboard holds {held!r}, not '¤Ќ'")
+    desktop.wait_for(lambda shot: shot.difference(empty, ZTOC.text1) < 0.0005, 10,
+                     "the box emptied by \"Вырезать\"")
+    desktop.click(ZTOC.back)
+    desktop.wait_for(ZMS.shown, 10, "the main screen after the way back")
+
+
+# The calendar, ZemlorC
+
+class ZemlorC:
+    text2 = Rect(0, 2400, 7455, 1890)  # the year
+    show = Rect(9480, 2400, 9735, 1935)  # "Показать"
+    back = Rect(7440, 2400, 2055, 1935)  # "Назад на Главный Экран"
+    TOP, HEIGHT = 4320, 7695  # the display's top and height never change
+
+    @staticmethod
+    def shown(shot):
+        return shot.filled(ZemlorC.show) and shot.filled(ZemlorC.back)
+
+
+def sheet(path, rect):
+    """A calendar sheet stretched to a rectangle, as raw RGB of the whole display (black
+    elsewhere)."""
+    x0, y0, x1, y1 = rect.pixels()
+    y1 = pixel(rect.top + rect.height)  # the display goes on below the screen's edge
+    stretched = subprocess.run(["convert", path, "-resize", f"{x1 - x0}x{y1 - y0}!", "-depth",
+                                "8", "rgb:-"], stdout=subprocess.PIPE, check=True,
+                               timeout=60).stdout
+    width = x1 - x0
+    display = bytearray(WIDTH * HEIGHT * 3)
+    for y in range(y0, min(y1, HEIGHT)):
+        row = stretched[(y - y0) * width * 3:(y - y0 + 1) * width * 3]
+        display[(y * WIDTH + x0) * 3:(y * WIDTH + x1) * 3] = row
+    return bytes(display)
+
+
+def points_in(rect, step=16, margin=4):
+    x0, y0, x1, y1 = rect.pixels()
+    return [(x, y) for y in range(y0 + margin, y1 - margin, step)
+            for x in range(x0 + margin, x1 - margin, step)]
+
+
+def road_calendar(desktop, args):
+    """2012 shows its sheet across the whole width under the buttons; 2011 then shows its sheet
+    at the display's own place, with black to its left and right."""
+    folder = os.path.join(args.source, "assets", "zemlorc")
+    wide = Rect(0, ZemlorC.TOP, 19200, ZemlorC.HEIGHT)
+    narrow = Rect(6000, ZemlorC.TOP, 5755, ZemlorC.HEIGHT)
+    started(desktop)
+    unlock(desktop)
+    opens(desktop, ZMS.calendar, ZemlorC.shown, "The calendar",
+          os.path.join(args.source, "programs", "zemlorc.h"))
+    sheet2012 = sheet(os.path.join(folder, "calendar2012.jpg"), wide)
+    sheet2011 = sheet(os.path.join(folder, "calendar2011.jpg"), narrow)
+
+    desktop.click(ZemlorC.text2)
+    desktop.type("2012")
+    desktop.click(ZemlorC.show)
+    desktop.wait_for(lambda shot: matches(shot, sheet2012, points_in(wide)), 10,
+                     "the 2012 sheet across the whole width")
+
+    desktop.click(ZemlorC.text2)
+    desktop.key("ctrl+a")
+    desktop.type("2011")
+    desktop.click(ZemlorC.show)
+    left_of = Rect(0, ZemlorC.TOP, 5955, 12000 - ZemlorC.TOP)
+    right_of = Rect(11800, ZemlorC.TOP, 19200 - 11800, 12000 - ZemlorC.TOP)
+    beside = points_in(left_of) + points_in(right_of)
+    desktop.wait_for(lambda shot: matches(shot, sheet2011, points_in(narrow)) and
+                     all(shot.at(x, y) == BLACK for x, y in beside), 10,
+                     "the 2011 sheet at left 6000, 5755 wide, black beside it")
+    desktop.click(ZemlorC.back)
+    desktop.wait_for(ZMS.shown, 10, "the main screen after the way back")
 
 
 ROADS = {
@@ -602,6 +722,8 @@ ROADS = {
     "off_timer": road_off_timer,
     "album": road_album,
     "album_keys": road_album_keys,
+    "characters": road_characters,
+    "calendar": road_calendar,
 }
 
 

@@ -16,12 +16,28 @@ namespace {
 
 using testing::PaintCounter;
 
+// The wallpaper targets in the order they are written: their screen, their image and its place.
+struct TargetPlace {
+    const char* screen;
+    const char* image;
+    double left;
+    double top;
+};
+constexpr TargetPlace TargetPlaces[] = {
+    {"ZMS", "Image2", 0, 0},      {"FizikaTest", "Image1", 120, 720},
+    {"ZemPar", "Image1", 120, 0}, {"ZemlorP", "Image1", 0, 0},
+    {"ZC", "Image1", 0, 0},       {"ZOT", "Image1", 0, 0},
+    {"ZP", "Image1", 0, 0},       {"ZTA", "Image1", -1200, 0},
+    {"ZTOC", "Image1", 0, 0},     {"ZLA", "Image1", 0, 0},
+};
+
 // The screens that hold wallpaper targets, in the order the targets are written.
-const QStringList TargetOrder{QStringLiteral("ZMS"),    QStringLiteral("FizikaTest"),
-                              QStringLiteral("ZemPar"), QStringLiteral("ZemlorP"),
-                              QStringLiteral("ZC"),     QStringLiteral("ZOT"),
-                              QStringLiteral("ZP"),     QStringLiteral("ZTA"),
-                              QStringLiteral("ZTOC"),   QStringLiteral("ZLA")};
+const QStringList TargetOrder = [] {
+    QStringList names;
+    for (const TargetPlace& target : TargetPlaces)
+        names << QString::fromLatin1(target.screen);
+    return names;
+}();
 
 QStringList createdScreens() {
     QStringList names;
@@ -243,6 +259,22 @@ private slots:
             QVERIFY(target->stretch());
             QCOMPARE(target->width(), 19200.0);
             QCOMPARE(target->height(), 12000.0);
+        }
+    }
+
+    // Each target of this build is its screen's background image at its place, in the order
+    // of the table.
+    void targetsStandAtTheirPlaces() {
+        qsizetype at = -1;
+        for (const ui::Image* target : shell::wallpaperTargets()) {
+            const QString screen = target->screen().name();
+            const qsizetype index = TargetOrder.indexOf(screen);
+            QVERIFY2(index > at, qPrintable(screen + " written out of the targets' order"));
+            at = index;
+            const TargetPlace& place = TargetPlaces[index];
+            QCOMPARE(target->name(), QString::fromLatin1(place.image));
+            QCOMPARE(target->left(), place.left);
+            QCOMPARE(target->top(), place.top);
         }
     }
 
