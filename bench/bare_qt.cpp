@@ -1,12 +1,17 @@
-// The floors of the benchmarks: a bare Qt Widgets program, measured the same way as the shell.
+// The floors of the benchmarks: bare Qt Widgets programs that show what the shell shows, and
+// do no work that the shell does not do, measured the same way as the shell.
 //
-//   bare_qt startup       decodes the main screen's nine pictures, shows one full-screen window
-//                         with one of them, prints the steady clock (ns) once it is painted
-//   bare_qt draw          prints the mean time and CPU time (ns) of a frame of a full-screen
-//                         window that draws one cached full-screen picture
-//   bare_qt idle S I...   runs one timer per interval I (ms) doing nothing for S seconds and
-//                         prints the CPU time used (ns)
-//   bare_qt memory        shows one full-screen black window and prints the resident memory
+//   bare_qt startup I...      shows one full-screen window with one 1920 x 1200 wallpaper decoded
+//                             once at the screen's size, runs one timer per interval I (ms)
+//                             doing nothing, prints the steady clock (ns) once it is painted
+//   bare_qt draw              prints the mean time and CPU time (ns) of a frame of a full-screen
+//                             window that draws one cached full-screen picture
+//   bare_qt slideshow S       a full-screen window that swaps between two cached full-screen
+//                             pictures once a second: prints the CPU time (ns) over S seconds
+//                             and the time (ns)
+//   bare_qt idle S I...       runs one timer per interval I (ms) doing nothing for S seconds and
+//                             prints the CPU time used (ns)
+//   bare_qt memory            shows one full-screen black window and prints the resident memory
 //
 // It uses no code of the shell, only the same embedded pictures.
 #include "measure.h"
@@ -55,21 +60,37 @@ protected:
     }
 };
 
-int startup() {
-    std::vector<QImage> pictures;
-    for (const char* path :
-         {":/zms/lock.bmp", ":/zms/wake.bmp", ":/zms/wallpaper1.jpg", ":/zms/wallpaper2.jpg",
-          ":/zms/wallpaper3.jpg", ":/zms/wallpaper4.jpg", ":/zms/wallpaper5.jpg",
-          ":/zms/wallpaper6.jpg", ":/zms/wallpaper7.jpg"})
-        pictures.push_back(QImageReader(QString::fromLatin1(path)).read());
+// One wallpaper decoded once at the size of the screen, as a picture ready to be drawn.
+QPixmap wallpaperAtScreenSize(const char* path) {
+    QImageReader reader(QString::fromLatin1(path));
+    reader.setScaledSize(QGuiApplication::primaryScreen()->geometry().size());
+    QImage picture = reader.read();
+    if (picture.isNull()) {
+        picture = QImage(QGuiApplication::primaryScreen()->geometry().size(), QImage::Format_RGB32);
+        picture.fill(Qt::darkBlue);
+    }
+    return QPixmap::fromImage(picture);
+}
+
+// Timers at the given intervals that do nothing.
+std::vector<std::unique_ptr<QTimer>> idleTimers(const std::vector<int>& intervals) {
+    std::vector<std::unique_ptr<QTimer>> timers;
+    for (int interval : intervals) {
+        auto timer = std::make_unique<QTimer>();
+        timer->setTimerType(Qt::CoarseTimer);
+        QObject::connect(timer.get(), &QTimer::timeout, [] {});
+        timer->start(interval);
+        timers.push_back(std::move(timer));
+    }
+    return timers;
+}
+
+int startup(const std::vector<int>& intervals) {
     PictureWindow window;
-    const QImage& wallpaper = pictures[2];
-    window.draw = [&](QPainter& painter) {
-        painter.fillRect(window.rect(), Qt::black);
-        if (!wallpaper.isNull())
-            painter.drawImage(window.rect(), wallpaper);
-    };
+    const QPixmap wallpaper = wallpaperAtScreenSize(":/zms/wallpaper1.jpg");
+    window.draw = [&](QPainter& painter) { painter.drawPixmap(0, 0, wallpaper); };
     window.painted = &bench::reportPaintedAndExit;
+    const auto timers = idleTimers(intervals);
     window.show();
     return qApp->exec();
 }
@@ -105,15 +126,31 @@ int draw() {
     return 0;
 }
 
+// The slide show's floor: the picture changes once a second, and nothing else happens.
+int slideshow(int seconds) {
+    PictureWindow window;
+    const QPixmap pictures[] = {wallpaperAtScreenSize(":/zms/wallpaper1.jpg"),
+                                wallpaperAtScreenSize(":/zms/wallpaper2.jpg")};
+    int shown = 0;
+    window.draw = [&](QPainter& painter) { painter.drawPixmap(0, 0, pictures[shown]); };
+    QTimer swap;
+    swap.setTimerType(Qt::CoarseTimer);
+    QObject::connect(&swap, &QTimer::timeout, [&] {
+        shown = 1 - shown;
+        window.update();
+    });
+    window.show();
+    swap.start(1000);
+    runFor(2500);
+    const long long cpu = processCpuNs();
+    const long long wall = steadyNs();
+    runFor(seconds * 1000);
+    std::printf("slideshow %lld %lld\n", processCpuNs() - cpu, steadyNs() - wall);
+    return 0;
+}
+
 int idle(int seconds, const std::vector<int>& intervals) {
-    std::vector<std::unique_ptr<QTimer>> timers;
-    for (int interval : intervals) {
-        auto timer = std::make_unique<QTimer>();
-        timer->setTimerType(Qt::CoarseTimer);
-        QObject::connect(timer.get(), &QTimer::timeout, [] {});
-        timer->start(interval);
-        timers.push_back(std::move(timer));
-    }
+    const auto timers = idleTimers(intervals);
     runFor(1000);
     const long long cpu = cpuNs();
     const long long wall = steadyNs();
@@ -136,18 +173,23 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     const QString mode = argc > 1 ? QString::fromLatin1(argv[1]) : QString();
+    const auto intervalsFrom = [&](int first) {
+        std::vector<int> intervals;
+        for (int i = first; i < argc; ++i)
+            intervals.push_back(std::atoi(argv[i]));
+        return intervals;
+    };
     if (mode == QLatin1String("startup"))
-        return startup();
+        return startup(intervalsFrom(2));
     if (mode == QLatin1String("draw"))
         return draw();
-    if (mode == QLatin1String("idle") && argc > 2) {
-        std::vector<int> intervals;
-        for (int i = 3; i < argc; ++i)
-            intervals.push_back(std::atoi(argv[i]));
-        return idle(std::atoi(argv[2]), intervals);
-    }
+    if (mode == QLatin1String("slideshow") && argc > 2)
+        return slideshow(std::atoi(argv[2]));
+    if (mode == QLatin1String("idle") && argc > 2)
+        return idle(std::atoi(argv[2]), intervalsFrom(3));
     if (mode == QLatin1String("memory"))
         return memory();
-    std::fprintf(stderr, "usage: bare_qt startup|draw|idle SECONDS INTERVAL...|memory\n");
+    std::fprintf(stderr, "usage: bare_qt startup INTERVAL...|draw|slideshow SECONDS|"
+                         "idle SECONDS INTERVAL...|memory\n");
     return 2;
 }

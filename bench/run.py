@@ -22,6 +22,8 @@ sys.path.insert(0, os.path.join(SOURCE, "tests", "e2e"))
 from desktop import Desktop  # noqa: E402  (the private display of the end-to-end roads)
 
 MINIMUM_INTERVAL = 10  # ms: the layer ticks every timer below it every 10 ms
+# The main screen's timers at the start: the clock, the slide show and the login box's watcher.
+START_TIMERS = (1000, 1000, MINIMUM_INTERVAL)
 
 
 def build(folder):
@@ -45,9 +47,9 @@ class Bench:
         line = result.stdout.decode().strip().splitlines()[-1]
         return [int(word) for word in line.split()[1:] if word.lstrip("-").isdigit()]
 
-    def startup(self, program):
+    def startup(self, program, *args):
         started = time.monotonic_ns()
-        painted = self.run(program, "startup")[0]
+        painted = self.run(program, "startup", *args)[0]
         return painted - started
 
 
@@ -66,11 +68,11 @@ def main():
         bench = Bench(args.build, desktop)
         # Warm the file cache and the fonts once before measuring.
         bench.startup(bench.shell)
-        bench.startup(bench.bare)
+        bench.startup(bench.bare, *START_TIMERS)
         shell_start, bare_start = [], []
         for _ in range(args.repeat):
             shell_start.append(bench.startup(bench.shell))
-            bare_start.append(bench.startup(bench.bare))
+            bare_start.append(bench.startup(bench.bare, *START_TIMERS))
         ms = 1e-6
         ours, floor = statistics.median(shell_start) * ms, statistics.median(bare_start) * ms
         rows.append(("Start-up to the first painted main screen", f"{ours:.1f} ms",
@@ -96,14 +98,26 @@ def main():
                      f"{floor:.2f} %", ours / floor if floor else None, 3.0))
         rows.append(("CPU idling unlocked, against one core", f"{ours:.2f} %", "1 % of a core",
                      ours / 1.0, 1.0))
+        # The same run, seen as the slide show with its real timers: every tick wakes the
+        # shared watcher clock, which a tick driven by hand leaves out.
+        slide_cpu, slide_wall = bench.run(bench.bare, "slideshow", args.idle,
+                                          timeout=args.idle + 60)
+        ours_per_s = cpu / (wall / 1e9) / 1e6
+        floor_per_s = slide_cpu / (slide_wall / 1e9) / 1e6
+        rows.append((f"Slide show with its real timers, CPU per second ({args.idle} s, unlocked)",
+                     f"{ours_per_s:.2f} ms", f"{floor_per_s:.2f} ms",
+                     ours_per_s / floor_per_s if floor_per_s else None, 2.0))
 
         rss, pictures, screens = bench.run(bench.shell, "memory")
         bare_rss = bench.run(bench.bare, "memory")[0]
         mib = 1 / (1024 * 1024)
         floor = bare_rss + pictures
         rows.append((f"Resident memory, {screens} screens opened", f"{rss * mib:.1f} MiB",
-                     f"{floor * mib:.1f} MiB ({bare_rss * mib:.1f} + pictures "
-                     f"{pictures * mib:.1f})", rss / floor, 1.5))
+                     f"{floor * mib:.1f} MiB (bare window {bare_rss * mib:.1f} + every picture "
+                     f"at its shown size {pictures * mib:.1f}, kept decoded for the slide show)",
+                     rss / floor, 1.5))
+        rows.append(("  (against the bare window alone)", f"{rss * mib:.1f} MiB",
+                     f"{bare_rss * mib:.1f} MiB", rss / bare_rss, None))
 
     print("| Figure | Ours | Floor (same run) | Ratio | Goal |")
     print("|---|---|---|---|---|")
