@@ -120,6 +120,7 @@ public:
     }
 
     int events() const { return m_events; }
+    const std::set<QString>& screensSeen() const { return m_seen; }
     int ends() const { return m_ends; }
 
 private:
@@ -364,6 +365,8 @@ private:
             if (screen->visible())
                 shown << screen->name();
         }
+        for (const QString& name : shown)
+            m_seen.insert(name);
         const bool biologyPair =
             shown.size() == 2 && shown.contains(QStringLiteral("BiologiaTest"));
         if (shown.size() != 1 && !biologyPair)
@@ -404,6 +407,7 @@ private:
     QStringList m_log;
     int m_events = 0;
     int m_ends = 0;
+    std::set<QString> m_seen;
 };
 
 } // namespace
@@ -442,20 +446,25 @@ private slots:
         m_events += use.events();
         m_ends += use.ends();
         m_faults += ui::faultsMet() - faultsBefore;
+        m_seen.insert(use.screensSeen().begin(), use.screensSeen().end());
     }
 
     void cleanupTestCase() {
+        QStringList seen(m_seen.begin(), m_seen.end());
         qInfo().noquote() << QStringLiteral("random use: %1 events, %2 ends of the program, %3 "
-                                            "arithmetic faults survived")
+                                            "arithmetic faults survived, %4 screens shown: %5")
                                  .arg(m_events)
                                  .arg(m_ends)
-                                 .arg(m_faults);
+                                 .arg(m_faults)
+                                 .arg(seen.size())
+                                 .arg(seen.join(u' '));
     }
 
 private:
     int m_events = 0;
     int m_ends = 0;
     std::uint64_t m_faults = 0;
+    std::set<QString> m_seen;
 };
 
 ZEMLOR_TEST_MAIN(TestRandomUse)
