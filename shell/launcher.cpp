@@ -1,6 +1,7 @@
 #include "shell/launcher.h"
 
 #include "games/tank_level.h"
+#include "games/zemlor_games2_level1.h"
 #include "learning/fizika_book.h"
 #include "learning/fizika_test.h"
 #include "programs/zc.h"
@@ -31,6 +32,7 @@ constexpr Entry Programs[] = {
     {6, &open<ZemlorP>},
     {37, &open<ZLA>},
     {12, &open<ZemlorGames1Level1>},
+    {19, &open<ZemlorGames2Level1>},
     {13, &open<FizikaTest>},
     {16, &open<FizikaBook>},
     {7, &open<ZC>},
