@@ -154,19 +154,17 @@ void ZemlorGames2Level1::buildLayout() {
     m_lines[1] = &add<ui::Line>(QStringLiteral("Line1"), laserX, LaserTop, laserX, LaserBottom,
                                 ui::palette::LightBlue, LineWidth);
 
-    const auto label = [this, &dress](int number, double top, double width,
-                                      const QString& caption) {
-        auto& made = add<ui::Label>(QStringLiteral("Label%1").arg(number),
-                                    Rect{number == 3 ? 14040.0 : 0.0, top, width, 855}, caption);
+    const auto label = [this, &dress](int number, const Rect& place, const QString& caption) {
+        auto& made = add<ui::Label>(QStringLiteral("Label%1").arg(number), place, caption);
         dress(made);
         made.setFont(BigFont);
         made.setAlignment(ui::Label::Align::Centre);
         m_labels.at(number) = &made;
     };
-    label(1, 11040, 1935, QStringLiteral("14000"));
-    label(2, 10200, 1935, BurstLength);
+    label(1, Rect{0, 11040, 1935, 855}, QStringLiteral("14000"));
+    label(2, Rect{0, 10200, 1935, 855}, BurstLength);
     m_labels[2]->setVisible(false);
-    label(3, 11040, 1815, QStringLiteral("45000"));
+    label(3, Rect{14040, 11040, 1815, 855}, QStringLiteral("45000"));
 
     m_images[1] =
         &add<ui::Image>(QStringLiteral("Image1"), Rect{0, 0, 19200, 12000},
