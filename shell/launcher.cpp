@@ -1,6 +1,7 @@
 #include "shell/launcher.h"
 
 #include "games/tank_level.h"
+#include "games/zemlor_games2_level1.h"
 #include "learning/fizika_book.h"
 #include "learning/fizika_test.h"
 #include "programs/zc.h"
@@ -38,6 +39,7 @@ constexpr Entry Programs[] = {
     {18, &open<ZTA>},
     {37, &open<ZLA>},
     {12, &open<ZemlorGames1Level1>},
+    {19, &open<ZemlorGames2Level1>},
     {13, &open<FizikaTest>},
     {16, &open<FizikaBook>},
     {15, &open<ZP>},

@@ -48,6 +48,7 @@ class ZMS:
     parols = tile(2640, 240)  # Command20 "Zemlor Parols"
     off_timer = tile(5040, 240)  # Command14 "Zemlor Off Timer"
     games1 = tile(17040, 240)  # Command12
+    games2 = tile(240, 2280)  # Command19 "Zemlor Games 2"
     album1 = tile(17040, 2280)  # Command3
     plotting = tile(9840, 4320)  # Command15 "Zemlor Plotting"
     calculator = tile(12240, 4320)  # Command7 "Zemlor Calculator"
@@ -708,6 +709,65 @@ def road_calendar(desktop, args):
                      "the 2011 sheet at left 6000, 5755 wide, black beside it")
     desktop.click(ZemlorC.back)
     desktop.wait_for(ZMS.shown, 10, "the main screen after the way back")
+# The rocket game, ZemlorGames2Level1
+
+DARK_GREY = (64, 64, 64)
+
+
+class ZG2:
+    laser = Rect(3240, 11040, 2655, 855)  # Command1 "Лазерная пушка"
+    right = Rect(8520, 11040, 1335, 855)  # Command4 ">"
+    back = Rect(9840, 11040, 1695, 855)  # Command5 "Выход"
+    # The columns of enemy 3 (Image5) and enemy 4 (Image6) over the top half of the screen,
+    # where they sink during the road; the column of enemy 3 stops short of enemy 4, which lies
+    # in front of it. The laser and the beam of enemy 3 run down the middle of its column.
+    enemy3_left = Rect(9000, 0, 10080 - 9000, 6000)
+    enemy3_right = Rect(10560, 0, 11760 - 10560, 6000)
+    enemy4 = Rect(11760, 0, 2895, 6000)
+
+    @staticmethod
+    def shown(shot):
+        return all(shot.filled(button, DARK_GREY) for button in (ZG2.laser, ZG2.right, ZG2.back))
+
+
+def grey_pixels(shot, rect):
+    """The pixels of a rectangle that show something grey and not dark: an enemy's tubes."""
+    x0, y0, x1, y1 = rect.pixels()
+    count = 0
+    for y in range(y0, y1):
+        row = shot.data[(y * WIDTH + x0) * 3:(y * WIDTH + x1) * 3]
+        for i in range(0, len(row), 3):
+            r, g, b = row[i], row[i + 1], row[i + 2]
+            if r > 60 and abs(r - g) < 16 and abs(r - b) < 16:
+                count += 1
+    return count
+
+
+def enemy3_shown(shot):
+    return grey_pixels(shot, ZG2.enemy3_left) > 500 and grey_pixels(shot, ZG2.enemy3_right) > 500
+
+
+def enemy3_gone(shot):
+    return grey_pixels(shot, ZG2.enemy3_left) == 0 and grey_pixels(shot, ZG2.enemy3_right) == 0
+
+
+def road_rocket(desktop, args):
+    """Thirteen ">" put the launcher under enemy 3; the laser destroys it."""
+    started(desktop)
+    unlock(desktop)
+    first = opens(desktop, ZMS.games2, ZG2.shown, "The rocket game",
+                  os.path.join(args.source, "games", "zemlor_games2_level1.h"))
+    check(enemy3_shown(first), "enemy 3 does not show at the first showing")
+    check(grey_pixels(first, ZG2.enemy4) > 500, "enemy 4 does not show at the first showing")
+    # Each press a pixel beside the last: the pointer must move for every click.
+    for press in range(13):
+        desktop.click(ZG2.right.moved(press % 2, 0))
+    desktop.click(ZG2.laser)
+    gone = desktop.wait_for(enemy3_gone, 5, "enemy 3 destroyed by the laser")
+    check(grey_pixels(gone, ZG2.enemy4) > 500, "enemy 4 went with enemy 3")
+    check(ZG2.shown(gone), "the game went away with enemy 3")
+    desktop.click(ZG2.back)
+    desktop.wait_for(ZMS.shown, 10, "the main screen after \"Выход\"")
 
 
 ROADS = {
@@ -724,6 +784,7 @@ ROADS = {
     "album_keys": road_album_keys,
     "characters": road_characters,
     "calendar": road_calendar,
+    "rocket": road_rocket,
 }
 
 
