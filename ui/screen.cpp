@@ -13,11 +13,12 @@
 namespace ui {
 namespace {
 
-// The top-level window of a screen: black, and deaf to the window system's close request, so
-// that every screen keeps its state and the main screen is there for every return.
+// The top-level window of a screen: black, and never closed by the window system: its close
+// request goes to the screen, which ignores it unless it has a reaction of its own.
 class ScreenWindow : public QWidget {
 public:
-    ScreenWindow(Qt::WindowFlags flags) : QWidget(nullptr, flags) {
+    ScreenWindow(Screen& screen, Qt::WindowFlags flags)
+        : QWidget(nullptr, flags), m_screen(screen) {
         QPalette black = palette();
         black.setColor(QPalette::Window, palette::Black);
         setPalette(black);
@@ -29,7 +30,17 @@ public:
     void release() { destroy(true, true); }
 
 protected:
-    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+    // The window stays; the screen's own reaction runs once the request's event is over, since
+    // a reaction that hides the screen gives back the very platform window that sends it.
+    void closeEvent(QCloseEvent* event) override {
+        event->ignore();
+        QMetaObject::invokeMethod(
+            this, [this] { dispatch([this] { m_screen.windowCloseRequested(); }); },
+            Qt::QueuedConnection);
+    }
+
+private:
+    Screen& m_screen;
 };
 
 Qt::WindowFlags flagsFor(WindowKind kind) {
@@ -59,7 +70,7 @@ bool layerMovesFocus() {
 
 Screen::Screen(const QString& name, const QString& caption, WindowKind kind, const Rect& designArea)
     : m_name(name), m_kind(kind), m_designArea(designArea),
-      m_window(std::make_unique<ScreenWindow>(flagsFor(kind))) {
+      m_window(std::make_unique<ScreenWindow>(*this, flagsFor(kind))) {
     m_window->setObjectName(name);
     m_window->setWindowTitle(caption);
 }
@@ -105,7 +116,11 @@ Control* Screen::control(const QString& name) const {
 }
 
 void Screen::setTabOrder(std::initializer_list<Control*> order) {
-    m_tabOrder.assign(order.begin(), order.end());
+    setTabOrder(std::vector<Control*>(order));
+}
+
+void Screen::setTabOrder(const std::vector<Control*>& order) {
+    m_tabOrder = order;
     for (const auto& control : m_owned) {
         if (control->windowed() &&
             std::find(m_tabOrder.begin(), m_tabOrder.end(), control.get()) == m_tabOrder.end())
