@@ -1,6 +1,7 @@
 #include "shell/launcher.h"
 
 #include "games/tank_level.h"
+#include "learning/biologia_test.h"
 #include "learning/fizika_book.h"
 #include "learning/fizika_test.h"
 #include "programs/zc.h"
@@ -33,6 +34,7 @@ constexpr Entry Programs[] = {
     {12, &open<ZemlorGames1Level1>},
     {13, &open<FizikaTest>},
     {16, &open<FizikaBook>},
+    {33, &open<BiologiaTest>},
     {7, &open<ZC>},
     {2, &open<ZTE>},
     // clang-format on
