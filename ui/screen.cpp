@@ -3,6 +3,7 @@
 #include "ui/activity.h"
 #include "ui/palette.h"
 #include "ui/program.h"
+#include "ui/window_manager.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -160,6 +161,13 @@ void Screen::placeWindow() {
         break;
     case WindowKind::Ordinary:
         m_window->resize(m_designArea.pixels().size());
+        // A window manager places a new window itself; where none runs, the window stands in
+        // the middle of the display.
+        if (!windowManagerRuns()) {
+            QRect place(QPoint(), m_window->size());
+            place.moveCenter(display.center());
+            m_window->move(place.topLeft());
+        }
         break;
     }
 }

@@ -347,6 +347,8 @@ private slots:
         QCOMPARE(test.caption(), QString());
         QCOMPARE(window->windowTitle(), QString());
         QCOMPARE(window->size(), QSize(304, 202));
+        // No window manager places it here: it stands in the middle of the display.
+        QCOMPARE(window->geometry().center(), QRect(0, 0, 1280, 800).center());
         QVERIFY(!window->isMaximized());
         QVERIFY(!window->isFullScreen());
         QCOMPARE(window->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
