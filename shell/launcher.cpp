@@ -4,6 +4,7 @@
 #include "learning/biologia_test.h"
 #include "learning/fizika_book.h"
 #include "learning/fizika_test.h"
+#include "learning/history_page.h"
 #include "programs/zc.h"
 #include "programs/zte.h"
 #include "shell/zemlorp.h"
@@ -35,6 +36,7 @@ constexpr Entry Programs[] = {
     {13, &open<FizikaTest>},
     {16, &open<FizikaBook>},
     {33, &open<BiologiaTest>},
+    {35, &open<Form1>},
     {7, &open<ZC>},
     {2, &open<ZTE>},
     // clang-format on
