@@ -50,6 +50,7 @@ class ZMS:
     games1 = tile(17040, 240)  # Command12
     album1 = tile(17040, 2280)  # Command3
     biology = tile(240, 4320)  # Command33 "Zemlor Testing A Training Program Biology"
+    history = tile(2640, 4320)  # Command35 "Zemlor Histori Testing Programm"
     calculator = tile(12240, 4320)  # Command7 "Zemlor Calculator"
     text_editor = tile(17040, 4320)  # Command2 "Zemlor Text Editor"
 
@@ -510,6 +511,59 @@ def road_biology(desktop, args):
     check(not small_window(None), "the biology test still shows beside the main screen")
 
 
+# The history test, Form1 (the first page)
+
+GRAY = (128, 128, 128)
+
+
+class Form1:
+    label1 = Rect(14520, 10200, 4695, 1815)  # "Теория о Божественном предопределении."
+    label2 = Rect(14520, 0, 4695, 1815)  # "Теория о спасении делом."
+    label4 = Rect(0, 0, 4695, 1815)  # the Bible reformer's movement
+    label5 = Rect(0, 5280, 4695, 1815)  # the labour reformer's movement
+    label8 = Rect(4680, 1800, 9855, 3015)  # the feedback
+    exit = Rect(4680, 10200, 9855, 1815)  # "Выход."
+
+    @staticmethod
+    def shown(shot):
+        return all(shot.filled(label, GRAY) for label in (Form1.label2, Form1.label4))
+
+
+def road_history(desktop, args):
+    """The history tile opens the first page; a right match and a wrong one with real clicks,
+    each feedback read as a screen reader reads it; "Выход." brings the main screen back."""
+    reader = Accessibility(desktop)
+    started(desktop)
+    unlock(desktop)
+    opens(desktop, ZMS.history, Form1.shown, "The history test",
+          os.path.join(args.source, "learning", "history_page.h"))
+
+    def feedback(expected):
+        def read(nodes):
+            label = node_at(nodes, "label", Form1.label8)
+            return label if label and label["name"] == expected else None
+        return read
+
+    reader.wait_for(feedback(""), 10, "the empty feedback")
+    desktop.click(Form1.label5)
+    desktop.click(Form1.label1)  # its partner
+    reader.wait_for(feedback("Верно!"), 10, "\"Верно!\" after a right match")
+    gone = desktop.wait_for(lambda shot: not shot.filled(Form1.label5, GRAY), 10,
+                            "the matched pair hidden")
+    check(not gone.filled(Form1.label1, GRAY), "the matched right item still shows")
+    nodes = reader.tree()
+    check(not node_at(nodes, "label", Form1.label1) and not node_at(nodes, "label", Form1.label5),
+          "a matched item is still read by a screen reader")
+
+    desktop.click(Form1.label4)
+    desktop.click(Form1.label2)  # not its partner
+    reader.wait_for(feedback("Неверно!"), 10, "\"Неверно!\" after a wrong match")
+    check(desktop.shot().filled(Form1.label4, GRAY), "the wrong pick is still lit")
+
+    desktop.click(Form1.exit)
+    desktop.wait_for(ZMS.shown, 10, "the main screen after \"Выход.\"")
+
+
 ROADS = {
     "start": road_start,
     "login": road_login,
@@ -520,6 +574,7 @@ ROADS = {
     "editor": road_editor,
     "off_timer": road_off_timer,
     "biology": road_biology,
+    "history": road_history,
 }
 
 
