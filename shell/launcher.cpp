@@ -2,8 +2,10 @@
 
 #include "games/tank_level.h"
 #include "games/zemlor_games2_level1.h"
+#include "learning/biologia_test.h"
 #include "learning/fizika_book.h"
 #include "learning/fizika_test.h"
+#include "learning/history_page.h"
 #include "programs/zc.h"
 #include "programs/zemlorc.h"
 #include "programs/zfa.h"
@@ -43,6 +45,8 @@ constexpr Entry Programs[] = {
     {13, &open<FizikaTest>},
     {16, &open<FizikaBook>},
     {15, &open<ZP>},
+    {33, &open<BiologiaTest>},
+    {35, &open<Form1>},
     {7, &open<ZC>},
     {34, &open<ZemlorC>},
     {2, &open<ZTE>},

@@ -3,6 +3,7 @@
 #include "ui/activity.h"
 #include "ui/palette.h"
 #include "ui/program.h"
+#include "ui/window_manager.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -13,11 +14,12 @@
 namespace ui {
 namespace {
 
-// The top-level window of a screen: black, and deaf to the window system's close request, so
-// that every screen keeps its state and the main screen is there for every return.
+// The top-level window of a screen: black, and never closed by the window system: its close
+// request goes to the screen, which ignores it unless it has a reaction of its own.
 class ScreenWindow : public QWidget {
 public:
-    ScreenWindow(Qt::WindowFlags flags) : QWidget(nullptr, flags) {
+    ScreenWindow(Screen& screen, Qt::WindowFlags flags)
+        : QWidget(nullptr, flags), m_screen(screen) {
         QPalette black = palette();
         black.setColor(QPalette::Window, palette::Black);
         setPalette(black);
@@ -29,7 +31,17 @@ public:
     void release() { destroy(true, true); }
 
 protected:
-    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+    // The window stays; the screen's own reaction runs once the request's event is over, since
+    // a reaction that hides the screen gives back the very platform window that sends it.
+    void closeEvent(QCloseEvent* event) override {
+        event->ignore();
+        QMetaObject::invokeMethod(
+            this, [this] { dispatch([this] { m_screen.windowCloseRequested(); }); },
+            Qt::QueuedConnection);
+    }
+
+private:
+    Screen& m_screen;
 };
 
 Qt::WindowFlags flagsFor(WindowKind kind) {
@@ -59,7 +71,7 @@ bool layerMovesFocus() {
 
 Screen::Screen(const QString& name, const QString& caption, WindowKind kind, const Rect& designArea)
     : m_name(name), m_kind(kind), m_designArea(designArea),
-      m_window(std::make_unique<ScreenWindow>(flagsFor(kind))) {
+      m_window(std::make_unique<ScreenWindow>(*this, flagsFor(kind))) {
     m_window->setObjectName(name);
     m_window->setWindowTitle(caption);
 }
@@ -145,6 +157,13 @@ void Screen::placeWindow() {
         break;
     case WindowKind::Ordinary:
         m_window->resize(m_designArea.pixels().size());
+        // A window manager places a new window itself; where none runs, the window stands in
+        // the middle of the display.
+        if (!windowManagerRuns()) {
+            QRect place(QPoint(), m_window->size());
+            place.moveCenter(display.center());
+            m_window->move(place.topLeft());
+        }
         break;
     }
 }

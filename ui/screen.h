@@ -59,6 +59,11 @@ public:
     // Called by the focus tracking when one of this screen's controls took the focus.
     void noteFocus(Control* control) { m_lastFocus = control; }
 
+    // The window system asks to close the window (its close box, the platform's close key).
+    // By default nothing happens: every screen keeps its state, and the main screen stays there
+    // for every return. Runs as a handler of its own, after the request's event.
+    virtual void windowCloseRequested() {}
+
 protected:
     // The tab order as one explicit list; only these controls take the focus by Tab.
     void setTabOrder(std::initializer_list<Control*> order) {

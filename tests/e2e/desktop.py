@@ -168,7 +168,8 @@ class Desktop:
         os.makedirs(self.runtime, mode=0o700)
         self.xvfb = None
         self.shell = None
-        self.helpers = []  # xclip processes that offer the clipboard
+        self.helpers = []  # xclip processes that offer the clipboard, the session's buses
+        self.extra_environment = {}  # what the session's services tell the programs
         self.files = []
         self.display = None
         self.started = None
@@ -222,6 +223,7 @@ class Desktop:
             env.pop(name, None)
         env.update(DISPLAY=self.display, XDG_CONFIG_HOME=self.config,
                    XDG_RUNTIME_DIR=self.runtime, QT_QPA_PLATFORM="xcb")
+        env.update(self.extra_environment)
         # Under AddressSanitizer the roads keep every memory check but the leak check at the
         # exit: its stop-the-world tracer now and then crashes on the threads that Qt's X
         # platform is tearing down (and libdbus keeps a buffer to the end). The unit tests run

@@ -20,6 +20,8 @@ sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 
 from desktop import (BLACK, HEIGHT, LIGHT_YELLOW, SKIP, WIDTH, Desktop, Failure, Rect,  # noqa: E402
                      Skip, check, near, pixel)
+from accessibility import Accessibility  # noqa: E402
+from desktop import BLACK, HEIGHT, SKIP, WIDTH, Desktop, Failure, Rect, Skip, check  # noqa: E402
 
 ROAD_TIME_LIMIT = 50  # seconds; CTest's own timeout is a little longer
 
@@ -51,6 +53,8 @@ class ZMS:
     games2 = tile(240, 2280)  # Command19 "Zemlor Games 2"
     album1 = tile(17040, 2280)  # Command3
     plotting = tile(9840, 4320)  # Command15 "Zemlor Plotting"
+    biology = tile(240, 4320)  # Command33 "Zemlor Testing A Training Program Biology"
+    history = tile(2640, 4320)  # Command35 "Zemlor Histori Testing Programm"
     calculator = tile(12240, 4320)  # Command7 "Zemlor Calculator"
     text_editor = tile(17040, 4320)  # Command2 "Zemlor Text Editor"
     characters = tile(9840, 240)  # Command17 "Zemlor Table Of Characters"
@@ -768,6 +772,146 @@ def road_rocket(desktop, args):
     check(ZG2.shown(gone), "the game went away with enemy 3")
     desktop.click(ZG2.back)
     desktop.wait_for(ZMS.shown, 10, "the main screen after \"Выход\"")
+# The biology test, BiologiaTest: a small ordinary window of its own (places in twips from the
+# window's top left corner)
+
+class BiologiaTest:
+    size = (304, 202)  # the inner area at the design size, 4560 x 3030 twips
+    whole = (1265, 657)  # the whole layout, 18975 x 9855 twips
+    label2 = Rect(6000, 2400, 975, 735)  # the score
+    label4 = Rect(13800, 2400, 4485, 615)  # "Закрыть программу"
+    label5 = Rect(13800, 3000, 4485, 615)  # "Проверить."
+    option1 = Rect(0, 3000, 4095, 1215).inside(120, 240, 1215, 495)  # "Животные"
+    check3 = Rect(0, 5760, 4095, 1935).inside(120, 1200, 1335, 615)  # "Про- и эукариотов"
+
+
+def windows(desktop):
+    """The program's windows that show: (id, x, y, width, height) each."""
+    found = desktop._x(["xdotool", "search", "--onlyvisible", "--class", "zemlor"],
+                       stdout=subprocess.PIPE, stderr=subprocess.DEVNULL).stdout.split()
+    shown = []
+    for window in found:
+        result = desktop._x(["xdotool", "getwindowgeometry", "--shell", window],
+                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        values = dict(line.split("=", 1) for line in result.stdout.decode().split())
+        if result.returncode == 0:
+            shown.append((window.decode(), int(values["X"]), int(values["Y"]),
+                          int(values["WIDTH"]), int(values["HEIGHT"])))
+    return shown
+
+
+def node_at(nodes, role, rect):
+    """The shown node of a role that lies exactly at a control's place."""
+    x0, y0, x1, y1 = rect.pixels()
+    for node in nodes:
+        if (node["role"] == role and "showing" in node["states"] and
+                node["extents"] and node["extents"][:2] == [x0, y0]):
+            return node
+    return None
+
+
+def road_biology(desktop, args):
+    """The biology tile opens the test in its own small window in the middle of the display;
+    the user enlarges it, answers, presses "Проверить." and reads the score as a screen
+    reader reads it; "Закрыть программу" brings the main screen back."""
+    reader = Accessibility(desktop)
+    started(desktop)
+    unlock(desktop)
+
+    def small_window(shot):
+        return [w for w in windows(desktop) if w[3:] == BiologiaTest.size]
+
+    opens(desktop, ZMS.biology, small_window, "The biology test",
+          os.path.join(args.source, "learning", "biologia_test.h"))
+    shown = windows(desktop)
+    check(len(shown) == 1, f"other windows show beside the biology test: {shown}")
+    window, x, y, width, height = shown[0]
+    check((x + width // 2, y + height // 2) == (WIDTH // 2, HEIGHT // 2),
+          f"the window stands at {x}, {y}, not in the middle of the display")
+
+    # The user drags the window to the corner and enlarges it over the whole layout.
+    desktop._x(["xdotool", "windowmove", "--sync", window, "0", "0"], check=True)
+    desktop._x(["xdotool", "windowsize", "--sync", window, *map(str, BiologiaTest.whole)],
+               check=True)
+    deadline = time.monotonic() + 10
+    while windows(desktop) != [(window, 0, 0, *BiologiaTest.whole)]:
+        check(time.monotonic() < deadline, f"the window did not grow: {windows(desktop)}")
+        time.sleep(0.1)
+
+    def score(nodes):
+        label = node_at(nodes, "label", BiologiaTest.label2)
+        return label and label["name"] or None
+
+    before = reader.wait_for(lambda nodes: node_at(nodes, "label", BiologiaTest.label2), 10,
+                             "the score label")
+    check(before["name"] == "", f"the score label reads {before['name']!r} before a check")
+    desktop.click(BiologiaTest.option1)
+    desktop.click(BiologiaTest.check3)
+    desktop.click(BiologiaTest.label5)
+    # "Животные" +1, "Про- и эукариотов" three times -1.
+    shown_score = reader.wait_for(score, 10, "the score after \"Проверить.\"")
+    check(shown_score == "-2", f"the score label reads {shown_score!r}, not -2")
+    nodes = reader.tree()
+    for name in ("Животные", "Про- и эукариотов"):
+        chosen = [n for n in nodes if n["name"] == name and "checked" in n["states"]]
+        check(chosen, f"the answer {name!r} is not read as chosen")
+
+    desktop.click(BiologiaTest.label4)
+    desktop.wait_for(ZMS.shown, 10, "the main screen after \"Закрыть программу\"")
+    check(not small_window(None), "the biology test still shows beside the main screen")
+
+
+# The history test, Form1 (the first page)
+
+GRAY = (128, 128, 128)
+
+
+class Form1:
+    label1 = Rect(14520, 10200, 4695, 1815)  # "Теория о Божественном предопределении."
+    label2 = Rect(14520, 0, 4695, 1815)  # "Теория о спасении делом."
+    label4 = Rect(0, 0, 4695, 1815)  # the Bible reformer's movement
+    label5 = Rect(0, 5280, 4695, 1815)  # the labour reformer's movement
+    label8 = Rect(4680, 1800, 9855, 3015)  # the feedback
+    exit = Rect(4680, 10200, 9855, 1815)  # "Выход."
+
+    @staticmethod
+    def shown(shot):
+        return all(shot.filled(label, GRAY) for label in (Form1.label2, Form1.label4))
+
+
+def road_history(desktop, args):
+    """The history tile opens the first page; a right match and a wrong one with real clicks,
+    each feedback read as a screen reader reads it; "Выход." brings the main screen back."""
+    reader = Accessibility(desktop)
+    started(desktop)
+    unlock(desktop)
+    opens(desktop, ZMS.history, Form1.shown, "The history test",
+          os.path.join(args.source, "learning", "history_page.h"))
+
+    def feedback(expected):
+        def read(nodes):
+            label = node_at(nodes, "label", Form1.label8)
+            return label if label and label["name"] == expected else None
+        return read
+
+    reader.wait_for(feedback(""), 10, "the empty feedback")
+    desktop.click(Form1.label5)
+    desktop.click(Form1.label1)  # its partner
+    reader.wait_for(feedback("Верно!"), 10, "\"Верно!\" after a right match")
+    gone = desktop.wait_for(lambda shot: not shot.filled(Form1.label5, GRAY), 10,
+                            "the matched pair hidden")
+    check(not gone.filled(Form1.label1, GRAY), "the matched right item still shows")
+    nodes = reader.tree()
+    check(not node_at(nodes, "label", Form1.label1) and not node_at(nodes, "label", Form1.label5),
+          "a matched item is still read by a screen reader")
+
+    desktop.click(Form1.label4)
+    desktop.click(Form1.label2)  # not its partner
+    reader.wait_for(feedback("Неверно!"), 10, "\"Неверно!\" after a wrong match")
+    check(desktop.shot().filled(Form1.label4, GRAY), "the wrong pick is still lit")
+
+    desktop.click(Form1.exit)
+    desktop.wait_for(ZMS.shown, 10, "the main screen after \"Выход.\"")
 
 
 ROADS = {
@@ -785,6 +929,8 @@ ROADS = {
     "characters": road_characters,
     "calendar": road_calendar,
     "rocket": road_rocket,
+    "biology": road_biology,
+    "history": road_history,
 }
 
 

@@ -24,6 +24,19 @@ namespace {
 using testing::PaintCounter;
 
 // A small screen with one of each kind that matters here, in layout order front to back.
+// A screen that hides itself when the window system asks to close it.
+class Answering : public ui::Screen {
+public:
+    Answering()
+        : ui::Screen(QStringLiteral("Answering"), QString(), ui::WindowKind::Ordinary,
+                     {0, 0, 4560, 3030}) {}
+    void windowCloseRequested() override {
+        ++requests;
+        hide();
+    }
+    int requests = 0;
+};
+
 class Sample : public ui::Screen {
 public:
     Sample()
@@ -390,8 +403,27 @@ private slots:
         Sample& sample = ui::screen<Sample>();
         sample.show();
         QVERIFY(!sample.window()->close());
+        QCoreApplication::processEvents();
         QVERIFY(sample.visible());
         QVERIFY(!qApp->quitOnLastWindowClosed());
+    }
+
+    // A screen with a reaction of its own gets the request once, after the request's event,
+    // and not at all once the program has ended.
+    void aScreenMayAnswerTheCloseRequest() {
+        Answering& screen = ui::screen<Answering>();
+        screen.show();
+        QVERIFY(!screen.window()->close());
+        QCOMPARE(screen.requests, 0);
+        QVERIFY(screen.visible());
+        QTRY_COMPARE(screen.requests, 1);
+        QVERIFY(!screen.visible());
+        screen.show();
+        screen.window()->close();
+        ui::dispatch([] { ui::endProgram(); });
+        QCOMPARE(testing::programEnds(), 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(screen.requests, 1);
     }
 
     void fullScreenCoversTheDisplay() {
