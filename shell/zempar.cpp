@@ -147,9 +147,11 @@ void ZemPar::setChangeShown(bool shown) {
     command(13).setVisible(shown);
 }
 
-// "Изменить пароль.": the change shows. Nothing is reset.
+// "Изменить пароль.": the change shows, with the focus in the first code box. Nothing is reset.
 void ZemPar::command2Click() {
     setChangeShown(true);
+    // The button that had the focus is grey now: typing goes to the current code's box.
+    text(1).takeFocus();
 }
 
 // A digit key types its caption into every code box whose exclusion box is clear: it replaces

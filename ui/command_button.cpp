@@ -3,6 +3,7 @@
 #include "ui/activity.h"
 #include "ui/palette.h"
 #include "ui/program.h"
+#include "ui/style.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -79,13 +80,11 @@ protected:
                               (m_owner.m_picture.isNull() ? Qt::AlignVCenter : Qt::AlignBottom);
             painter.setFont(font());
             if (!active) {
-                painter.setPen(palette::White);
-                painter.drawText(textArea.translated(1, 1), flags, m_owner.m_caption);
-                painter.setPen(palette::Gray);
+                drawDisabledText(painter, textArea, flags, m_owner.m_caption);
             } else {
                 painter.setPen(m_owner.foreColor());
+                painter.drawText(textArea, flags, m_owner.m_caption);
             }
-            painter.drawText(textArea, flags, m_owner.m_caption);
         }
         if (hasFocus()) {
             QStyleOptionFocusRect option;

@@ -15,8 +15,9 @@ struct FontSpec {
     bool operator==(const FontSpec&) const = default;
 };
 
-// The installed sans serif with Cyrillic that stands in for the layouts' fonts.
-QString substituteFamily();
+// The installed face with Cyrillic that stands in for a layout's font: the one whose widths come
+// closest to the design face's, so that captions fit their controls as designed.
+QString substituteFamily(const QString& designFamily);
 // The font for a layout's font, sized in pixels (points x 96 / 72) so that a display's DPI
 // never changes the layout.
 QFont makeFont(const FontSpec& font);

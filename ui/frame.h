@@ -1,10 +1,14 @@
 #pragma once
 #include "ui/control.h"
 
+#include <QRect>
+
 namespace ui {
 
 // A captioned container. Its controls are placed relative to it, and its Enabled and Visible act
-// on everything inside it (their own flags stay as they were set).
+// on everything inside it (their own flags stay as they were set). It paints its whole
+// rectangle in its back colour, an etched border from half the caption's height down, and the
+// caption inside its top-left corner, over the border.
 class Frame : public Control, public Container {
 public:
     Frame(Container& parent, const QString& name, const Rect& rect, const QString& caption);
@@ -13,7 +17,14 @@ public:
     Screen& screen() override { return Control::screen(); }
     QWidget* childParent() const override { return widget(); }
 
+    // Where the border runs, in the frame's pixels: a line two pixels wide along the inside of
+    // this rectangle.
+    QRect borderRect() const;
+    // Where the caption's text stands, in the frame's pixels (empty for no caption).
+    QRect captionRect() const;
+
 private:
+    friend class FrameWidget;
     QString m_caption;
 };
 

@@ -1,6 +1,10 @@
 #include "ui/style.h"
 
+#include "ui/palette.h"
+
+#include <QPainter>
 #include <QStyleFactory>
+#include <QStyleOptionButton>
 
 namespace ui {
 
@@ -16,6 +20,33 @@ int Style::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* 
     default:
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
+}
+
+void Style::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                        const QWidget* widget) const {
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+    const bool caption = element == CE_CheckBoxLabel || element == CE_RadioButtonLabel;
+    if (!caption || !button || (option->state & State_Enabled)) {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        return;
+    }
+    // The label in the platform's disabled look, whatever fore colour the control has.
+    QStyleOptionButton etch = *button;
+    etch.rect.translate(1, 1);
+    etch.palette.setColor(QPalette::WindowText, palette::White);
+    QProxyStyle::drawControl(element, &etch, painter, widget);
+    QStyleOptionButton grey = *button;
+    grey.palette.setColor(QPalette::WindowText, palette::Gray);
+    QProxyStyle::drawControl(element, &grey, painter, widget);
+}
+
+void drawDisabledText(QPainter& painter, const QRect& area, int flags, const QString& text) {
+    painter.save();
+    painter.setPen(palette::White);
+    painter.drawText(area.translated(1, 1), flags, text);
+    painter.setPen(palette::Gray);
+    painter.drawText(area, flags, text);
+    painter.restore();
 }
 
 } // namespace ui

@@ -43,6 +43,9 @@ public:
         // Tab moves the focus on, as in every text box of the system.
         setTabChangesFocus(true);
         setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        // No layout gives a text box scroll bars: the text wraps at the box's full width.
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         QObject::connect(this, &QPlainTextEdit::textChanged, [this] {
             if (!m_settingText)
                 m_owner.userEdited(exactText(document()));

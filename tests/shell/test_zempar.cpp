@@ -110,6 +110,20 @@ private slots:
         QVERIFY(!zempar.option2().value());
     }
 
+    // "Изменить пароль." greys itself under the pointer: the focus goes to the current code's
+    // box, so that the keyboard types there at once.
+    void changeModeFocusesTheFirstCodeBox() {
+        ZemPar& zempar = opened();
+        testing::clickAt(zempar.command(2));
+        QVERIFY(!zempar.command(2).enabled());
+        QCOMPARE(zempar.focusedControl(), &zempar.text(1));
+        QVERIFY(zempar.text(1).hasFocus());
+        QTest::keyClicks(zempar.window()->focusWidget(), QStringLiteral("42"));
+        QCOMPARE(zempar.text(1).text(), QStringLiteral("Пароль42"));
+        QCOMPARE(zempar.text(2).text(), ZemPar::placeholder(2));
+        QVERIFY(zempar.option1().value());
+    }
+
     void keypadAndSave_data() {
         QTest::addColumn<QString>("ticked1");
         QTest::addColumn<QString>("keys1");

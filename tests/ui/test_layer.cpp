@@ -178,6 +178,21 @@ private slots:
         QCOMPARE(sample.memo->text(), QString());
     }
 
+    // No layout gives a text box scroll bars: a multi-line box whose text overflows shows none,
+    // and its text wraps at the box's full width.
+    void multiLineBoxHasNoScrollBars() {
+        Sample& sample = ui::screen<Sample>();
+        sample.show();
+        sample.memo->setText(QStringLiteral("строка ").repeated(200));
+        auto* editor = static_cast<QPlainTextEdit*>(sample.memo->widget());
+        // The editor places its scroll bars once the posted layout requests are handled.
+        QCoreApplication::processEvents();
+        QVERIFY(editor->document()->lineCount() > 5);
+        QVERIFY(!editor->verticalScrollBar()->isVisible());
+        QVERIFY(!editor->horizontalScrollBar()->isVisible());
+        QCOMPARE(editor->viewport()->width(), editor->width() - 2 * editor->frameWidth());
+    }
+
     void laterShowingsGiveBackTheFocus() {
         Sample& sample = ui::screen<Sample>();
         sample.show();

@@ -1,0 +1,201 @@
+// What the controls look like, pixel by pixel on the offscreen platform: a frame's inside, its
+// border and caption, and the captions of disabled controls.
+#include "testing.h"
+
+#include "ui/check_box.h"
+#include "ui/command_button.h"
+#include "ui/frame.h"
+#include "ui/option_button.h"
+#include "ui/palette.h"
+#include "ui/screen_registry.h"
+
+namespace {
+
+const ui::FontSpec FrameFont{QStringLiteral("MS Reference Sans Serif"), 11.25};
+
+// A frame laid out like the editor's "Регистр" frame, whose second option runs past the frame's
+// bottom edge, and one control of each kind with a caption outside it.
+class Look : public ui::Screen {
+public:
+    Look()
+        : ui::Screen(QStringLiteral("Look"), QStringLiteral("Look"), ui::WindowKind::FullScreen) {
+        frame = &add<ui::Frame>(QStringLiteral("Frame1"), ui::Rect{0, 0, 2415, 1095},
+                                QStringLiteral("Регистр"));
+        frame->setBackColor(ui::palette::LightYellow);
+        frame->setFont(FrameFont);
+        upper = &frame->add<ui::OptionButton>(
+            QStringLiteral("Option1"), ui::Rect{120, 240, 2175, 375}, QStringLiteral("Прописные"));
+        lower = &frame->add<ui::OptionButton>(
+            QStringLiteral("Option2"), ui::Rect{120, 720, 2175, 495}, QStringLiteral("Строчные"));
+        for (ui::OptionButton* option : {upper, lower}) {
+            option->setBackColor(ui::palette::LightYellow);
+            option->setFont(FrameFont);
+        }
+        check = &add<ui::CheckBox>(QStringLiteral("Check1"), ui::Rect{0, 2000, 2535, 495},
+                                   QStringLiteral("Новый пароль"));
+        option = &add<ui::OptionButton>(QStringLiteral("Option3"), ui::Rect{0, 3000, 2535, 495},
+                                        QStringLiteral("Выключено"));
+        button = &add<ui::CommandButton>(QStringLiteral("Command1"), ui::Rect{0, 4000, 2535, 855},
+                                         QStringLiteral("Назад"));
+        for (ui::Control* control : std::initializer_list<ui::Control*>{check, option, button}) {
+            control->setBackColor(ui::palette::LightYellow);
+            control->setFont(FrameFont);
+        }
+        setTabOrder({upper, lower, check, option, button});
+    }
+    ui::Frame* frame;
+    ui::OptionButton* upper;
+    ui::OptionButton* lower;
+    ui::CheckBox* check;
+    ui::OptionButton* option;
+    ui::CommandButton* button;
+};
+
+QImage shownImage(const ui::Control& control) {
+    return control.widget()->grab().toImage();
+}
+
+// Where a control's caption stands on its widget.
+QRect captionArea(const ui::Control& control) {
+    QWidget* widget = control.widget();
+    if (dynamic_cast<const ui::CommandButton*>(&control))
+        return widget->rect().adjusted(3, 3, -3, -3);
+    QStyleOptionButton option;
+    option.initFrom(widget);
+    const auto contents = dynamic_cast<const ui::CheckBox*>(&control)
+                              ? QStyle::SE_CheckBoxContents
+                              : QStyle::SE_RadioButtonContents;
+    return widget->style()->subElementRect(contents, &option, widget);
+}
+
+// The darkest and the lightest colour of the caption's pixels.
+std::pair<QColor, QColor> captionInk(const ui::Control& control) {
+    const QImage image = shownImage(control);
+    const QRect area = captionArea(control) & image.rect();
+    QColor darkest = Qt::white;
+    QColor lightest = Qt::black;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            if (colour.lightness() < darkest.lightness())
+                darkest = colour;
+            if (colour.lightness() > lightest.lightness())
+                lightest = colour;
+        }
+    }
+    return {darkest, lightest};
+}
+
+} // namespace
+
+class TestLook : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { testing::freshRun(); }
+
+    // Every pixel of the frame that no control and no border covers shows its back colour.
+    void frameInsideShowsItsBackColourExactly() {
+        Look& look = testing::shown<Look>();
+        const QImage image = shownImage(*look.frame);
+        const QRect inside = look.frame->borderRect().adjusted(2, 2, -2, -2);
+        QRegion free(inside);
+        free -= look.frame->captionRect().adjusted(-2, 0, 2, 0);
+        for (const ui::Control* child : look.frame->children())
+            free -= child->widget()->geometry();
+        QVERIFY(!free.isEmpty());
+        for (const QRect& part : free) {
+            for (int y = part.top(); y <= part.bottom(); ++y) {
+                for (int x = part.left(); x <= part.right(); ++x)
+                    QCOMPARE(image.pixelColor(x, y), ui::palette::LightYellow);
+            }
+        }
+    }
+
+    // The border is an etched line from half the caption's height down; the caption breaks it
+    // inside the top-left corner, and a control that runs past the bottom edge lies under it.
+    void frameBorderAndCaption() {
+        Look& look = testing::shown<Look>();
+        const QImage image = shownImage(*look.frame);
+        const QRect border = look.frame->borderRect();
+        const QRect caption = look.frame->captionRect();
+        QCOMPARE(border.top(), look.frame->widget()->fontMetrics().height() / 2);
+        QVERIFY(caption.left() >= 6);
+        QVERIFY(caption.right() < border.right() - 2);
+        // Left of the caption the line runs; under the caption's padding it does not.
+        QCOMPARE(image.pixelColor(3, border.top()), ui::palette::Gray);
+        QCOMPARE(image.pixelColor(3, border.top() + 1), ui::palette::White);
+        QCOMPARE(image.pixelColor(caption.left() - 1, border.top()), ui::palette::LightYellow);
+        // The caption's text stands inside the corner: dark pixels, none left of its place.
+        bool ink = false;
+        for (int y = 0; y < caption.height(); ++y) {
+            for (int x = 2; x < border.right() - 2; ++x) {
+                const bool dark = image.pixelColor(x, y).lightness() < 64;
+                QVERIFY2(!dark || x >= caption.left(),
+                         qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+                ink = ink || dark;
+            }
+        }
+        QVERIFY(ink);
+        // Option2 runs 120 twips past the bottom: the bottom line still shows over it.
+        QVERIFY(look.lower->widget()->geometry().bottom() > border.bottom());
+        for (int x = 2; x < border.right() - 2; ++x) {
+            QCOMPARE(image.pixelColor(x, border.bottom() - 1), ui::palette::Gray);
+            QCOMPARE(image.pixelColor(x, border.bottom()), ui::palette::White);
+        }
+    }
+
+    void disabledCaptionsAreGrey_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("byFrame");
+        QTest::newRow("check box") << "Check1" << false;
+        QTest::newRow("option button") << "Option3" << false;
+        QTest::newRow("option button in a disabled frame") << "Option1" << true;
+        QTest::newRow("command button") << "Command1" << false;
+    }
+    // A disabled control shows its caption in the platform's disabled colour, grey over a white
+    // etch, as every disabled control does; enabled, the same caption is black.
+    void disabledCaptionsAreGrey() {
+        QFETCH(QString, control);
+        QFETCH(bool, byFrame);
+        Look& look = testing::shown<Look>();
+        ui::Control& shown = *look.control(control);
+        QCOMPARE(captionInk(shown).first, ui::palette::Black);
+        if (byFrame)
+            look.frame->setEnabled(false);
+        else
+            shown.setEnabled(false);
+        const auto [darkest, lightest] = captionInk(shown);
+        QCOMPARE(darkest, ui::palette::Gray);
+        // The etch: the back colour has little blue, the white copy under the text has all.
+        QVERIFY2(lightest.blue() > 240, qPrintable(lightest.name()));
+        if (byFrame)
+            look.frame->setEnabled(true);
+        else
+            shown.setEnabled(true);
+        QCOMPARE(captionInk(shown).first, ui::palette::Black);
+    }
+
+    // A disabled frame greys its own caption too.
+    void disabledFrameCaptionIsGrey() {
+        Look& look = testing::shown<Look>();
+        const auto darkestOfCaption = [&look] {
+            const QImage image = shownImage(*look.frame);
+            const QRect caption = look.frame->captionRect();
+            QColor darkest = Qt::white;
+            for (int y = caption.top(); y <= caption.bottom(); ++y) {
+                for (int x = caption.left(); x <= caption.right(); ++x) {
+                    if (image.pixelColor(x, y).lightness() < darkest.lightness())
+                        darkest = image.pixelColor(x, y);
+                }
+            }
+            return darkest;
+        };
+        QCOMPARE(darkestOfCaption(), ui::palette::Black);
+        look.frame->setEnabled(false);
+        QCOMPARE(darkestOfCaption(), ui::palette::Gray);
+    }
+};
+
+ZEMLOR_TEST_MAIN(TestLook)
+#include "test_look.moc"
