@@ -195,6 +195,7 @@ private slots:
             QCOMPARE(control->backColor(), ui::palette::LightYellow);
     }
 
+    // The fonts, and the centred texts of the boxes and of the bar labels.
     void fontsOfTheDesign() {
         ZP& zp = ui::screen<ZP>();
         const QString family = QStringLiteral("MS Sans Serif");
@@ -202,6 +203,12 @@ private slots:
             QCOMPARE(zp.text(k).font(), (ui::FontSpec{family, 12, false, true}));
             QCOMPARE(zp.text(k + 4).font(), (ui::FontSpec{family, 9.75, false, true}));
             QCOMPARE(zp.label(k).font(), (ui::FontSpec{family, 9.75}));
+            QCOMPARE(zp.label(k).alignment(), ui::Label::Align::Centre);
+            for (const int number : {k, k + 4}) {
+                auto* box = qobject_cast<QLineEdit*>(zp.text(number).widget());
+                QVERIFY(box);
+                QCOMPARE(box->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+            }
         }
         for (const ui::CommandButton* button : {&zp.command1(), &zp.command2(), &zp.command3()})
             QCOMPARE(button->font(), (ui::FontSpec{family, 9.75, false, true}));
