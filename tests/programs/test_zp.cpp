@@ -503,6 +503,24 @@ private slots:
         }
     }
 
+    // A negative value under a positive sum: its box lies below the bottom edge and is not
+    // seen, not even on the border; its share reads on the background.
+    void aNegativeBoxUnderAPositiveSumIsNotSeen() {
+        ZP& zp = openedFromItsTile();
+        fill(zp, {"-5", "10", "3", "2"});
+        zp.command1().click();
+        const QImage image = rendered(zp);
+        const QRect column(pixelOf(zp, 1.05, 2.3, 10), pixelOf(zp, 1.95, 0, 10) - QPoint(0, 1));
+        QCOMPARE(pixelsOf(image, column, ui::palette::LightYellow),
+                 column.width() * column.height());
+        const QRect border(QPoint(column.left(), image.height() - 2),
+                           QPoint(column.right(), image.height() - 1));
+        QCOMPARE(pixelsOf(image, border, BarColours[0]), 0);
+        QCOMPARE(colourAt(image, pixelOf(zp, 2.5, 5, 10)), BarColours[1]);
+        const QRect share(pixelOf(zp, 1.1, 3, 10), pixelOf(zp, 2, 2.4, 10));
+        QVERIFY(yellowPixels(image, share) > 15);
+    }
+
     void negativeBoxesRiseFromTheBottomUnderANegativeSum() {
         ZP& zp = openedFromItsTile();
         fill(zp, {"2", "-4", "-4", "-4"});
