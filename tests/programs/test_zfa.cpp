@@ -11,6 +11,9 @@
 #include <QGuiApplication>
 #include <QWindow>
 
+Q_DECLARE_METATYPE(ui::Rect)
+Q_DECLARE_METATYPE(ui::FontSpec)
+
 namespace {
 
 // The tile of the main screen that opens page n (index n).
@@ -33,6 +36,21 @@ int shownPage() {
             shown = shown == 0 ? n : -1;
     }
     return shown;
+}
+
+// Page n, created hidden in its design state if it does not exist yet.
+AlbumPage& reachPage(int n) {
+    using Reach = AlbumPage& (*)();
+    static constexpr Reach pages[] = {
+        []() -> AlbumPage& { return ui::screen<ZFA1>(); },
+        []() -> AlbumPage& { return ui::screen<ZFA2>(); },
+        []() -> AlbumPage& { return ui::screen<ZFA3>(); },
+        []() -> AlbumPage& { return ui::screen<ZFA4>(); },
+        []() -> AlbumPage& { return ui::screen<ZFA5>(); },
+        []() -> AlbumPage& { return ui::screen<ZFA6>(); },
+        []() -> AlbumPage& { return ui::screen<ZFA7>(); },
+    };
+    return pages[n - 1]();
 }
 
 // Opens page n as a user does: the access code on the keypad, then the page's tile.
@@ -228,7 +246,67 @@ private slots:
         QVERIFY(page->image1().visible());
     }
 
-    // The page buttons along the bottom, each page its own pair.
+    // The controls that every page has in the same place: caption, place and size, font,
+    // shown at design; each on the light-yellow back colour of the page.
+    void design_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<ui::Rect>("rect");
+        QTest::addColumn<ui::FontSpec>("font");
+        QTest::addColumn<bool>("shown");
+        const ui::FontSpec title{"MS Sans Serif", 18};
+        const auto row = [](const char* name, const char* caption, ui::Rect rect, ui::FontSpec font,
+                            bool shown) {
+            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(caption) << rect
+                                << font << shown;
+        };
+        row("Command1", "Назад на Главный экран", {0, 360, 2055, 315}, {}, false);
+        row("Command2", "Сделать фоновым рисунком Главного Экрана", {0, 600, 2055, 615}, {}, false);
+        row("Check1", "Показывать кнопки управления", {2040, 360, 2055, 375}, {}, false);
+        row("Command5", "Обновить", {2040, 720, 2055, 495}, {}, false);
+        row("Label1", "Файл", {0, 0, 2055, 375}, title, true);
+        row("Label2", "Вид", {2040, 0, 2055, 375}, title, true);
+    }
+    void design() {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(ui::Rect, rect);
+        QFETCH(ui::FontSpec, font);
+        QFETCH(bool, shown);
+        for (int n = 1; n <= 7; ++n) {
+            const AlbumPage& page = reachPage(n);
+            const ui::Control* control = page.control(name);
+            QVERIFY(control);
+            QCOMPARE(control->rect(), rect);
+            QCOMPARE(control->font(), font);
+            QCOMPARE(control->visible(), shown);
+            QCOMPARE(control->backColor(), ui::palette::LightYellow);
+            QString seen;
+            if (const auto* button = dynamic_cast<const ui::CommandButton*>(control))
+                seen = button->caption();
+            else if (const auto* check = dynamic_cast<const ui::CheckBox*>(control))
+                seen = check->caption();
+            else if (const auto* label = dynamic_cast<const ui::Label*>(control)) {
+                seen = label->caption();
+                QCOMPARE(label->alignment(), ui::Label::Align::Centre);
+            }
+            QCOMPARE(seen, caption);
+        }
+    }
+
+    // The rest of the menu bar and the page buttons share the light yellow.
+    void backColours() {
+        for (int n = 1; n <= 7; ++n) {
+            const AlbumPage& page = reachPage(n);
+            QCOMPARE(page.shape1().backColor(), ui::palette::LightYellow);
+            QCOMPARE(page.shape1().foreColor(), ui::palette::LightYellow);
+            for (const ui::CommandButton* button : {page.command3(), page.command4()}) {
+                if (button)
+                    QCOMPARE(button->backColor(), ui::palette::LightYellow);
+            }
+        }
+    }
+
     // The page buttons along the bottom: left and width of "«" and "»" (0, 0 where the page
     // has none).
     void pageButtonPlaces_data() {

@@ -195,6 +195,7 @@ private slots:
             QCOMPARE(control->backColor(), ui::palette::LightYellow);
     }
 
+    // The fonts, and the centred texts of the boxes and of the bar labels.
     void fontsOfTheDesign() {
         ZP& zp = ui::screen<ZP>();
         const QString family = QStringLiteral("MS Sans Serif");
@@ -202,6 +203,12 @@ private slots:
             QCOMPARE(zp.text(k).font(), (ui::FontSpec{family, 12, false, true}));
             QCOMPARE(zp.text(k + 4).font(), (ui::FontSpec{family, 9.75, false, true}));
             QCOMPARE(zp.label(k).font(), (ui::FontSpec{family, 9.75}));
+            QCOMPARE(zp.label(k).alignment(), ui::Label::Align::Centre);
+            for (const int number : {k, k + 4}) {
+                auto* box = qobject_cast<QLineEdit*>(zp.text(number).widget());
+                QVERIFY(box);
+                QCOMPARE(box->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+            }
         }
         for (const ui::CommandButton* button : {&zp.command1(), &zp.command2(), &zp.command3()})
             QCOMPARE(button->font(), (ui::FontSpec{family, 9.75, false, true}));
@@ -494,6 +501,24 @@ private slots:
             const QRect aboveIt(pixelOf(zp, k, 3.6, 10), pixelOf(zp, k + 1, 3.05, 10));
             QCOMPARE(yellowPixels(image, aboveIt), 0);
         }
+    }
+
+    // A negative value under a positive sum: its box lies below the bottom edge and is not
+    // seen, not even on the border; its share reads on the background.
+    void aNegativeBoxUnderAPositiveSumIsNotSeen() {
+        ZP& zp = openedFromItsTile();
+        fill(zp, {"-5", "10", "3", "2"});
+        zp.command1().click();
+        const QImage image = rendered(zp);
+        const QRect column(pixelOf(zp, 1.05, 2.3, 10), pixelOf(zp, 1.95, 0, 10) - QPoint(0, 1));
+        QCOMPARE(pixelsOf(image, column, ui::palette::LightYellow),
+                 column.width() * column.height());
+        const QRect border(QPoint(column.left(), image.height() - 2),
+                           QPoint(column.right(), image.height() - 1));
+        QCOMPARE(pixelsOf(image, border, BarColours[0]), 0);
+        QCOMPARE(colourAt(image, pixelOf(zp, 2.5, 5, 10)), BarColours[1]);
+        const QRect share(pixelOf(zp, 1.1, 3, 10), pixelOf(zp, 2, 2.4, 10));
+        QVERIFY(yellowPixels(image, share) > 15);
     }
 
     void negativeBoxesRiseFromTheBottomUnderANegativeSum() {
