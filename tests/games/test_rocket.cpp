@@ -1009,6 +1009,45 @@ private slots:
         g.text(2).setVisible(true);
         QCOMPARE(shotOf(g).copy(texts), winOnly.copy(texts));
     }
+
+    // The end texts are plain black boxes with their centred text: no scroll bars, whichever
+    // shows.
+    void endTextsHaveNoScrollBars_data() {
+        QTest::addColumn<bool>("won");
+        QTest::newRow("GAME OVER") << false;
+        QTest::newRow("the win text") << true;
+    }
+    void endTextsHaveNoScrollBars() {
+        QFETCH(bool, won);
+        Game& g = openFromTile();
+        ZMS& zms = ui::screen<ZMS>();
+        if (won) {
+            for (int k = 1; k <= 4; ++k)
+                rocketAt(g, k);
+            watcherRound(g);
+            zms.command(19).click();
+        } else {
+            descend(g, 56);
+        }
+        ui::TextBox& shown = g.text(won ? 1 : 2);
+        QVERIFY(shown.visible());
+        QVERIFY(g.visible());
+        const auto* area = static_cast<QAbstractScrollArea*>(shown.widget());
+        QVERIFY(!area->verticalScrollBar()->isVisible());
+        QVERIFY(!area->horizontalScrollBar()->isVisible());
+        // The strips along the right and the bottom edge, where scroll bars would stand, show
+        // the box's black.
+        const QImage shot = shotOf(g);
+        const QRect box = pixelsOf(shown).intersected(QRect(0, 0, 1280, 800));
+        for (int y = box.top() + 4; y <= box.bottom() - 4; y += 7) {
+            for (int x = box.right() - 20; x <= box.right() - 3; ++x)
+                QCOMPARE(shot.pixelColor(x, y), ui::palette::Black);
+        }
+        for (int x = box.left() + 4; x <= box.right() - 4; x += 7) {
+            for (int y = box.bottom() - 20; y <= box.bottom() - 3; ++y)
+                QCOMPARE(shot.pixelColor(x, y), ui::palette::Black);
+        }
+    }
 };
 
 ZEMLOR_TEST_MAIN(TestRocket)
