@@ -3,12 +3,14 @@
 #include "ui/activity.h"
 #include "ui/palette.h"
 #include "ui/program.h"
+#include "ui/x11_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace ui {
 namespace {
@@ -32,11 +34,13 @@ protected:
     void closeEvent(QCloseEvent* event) override { event->ignore(); }
 };
 
+// Every screen is a normal top-level window with no owner (a utility window would get an owner
+// and no full-screen state from a window manager); the borderless kinds have no frame.
 Qt::WindowFlags flagsFor(WindowKind kind) {
     switch (kind) {
     case WindowKind::FullScreen:
     case WindowKind::Fixed:
-        return Qt::Tool | Qt::FramelessWindowHint;
+        return Qt::Window | Qt::FramelessWindowHint;
     case WindowKind::Ordinary:
         break;
     }
@@ -137,7 +141,8 @@ void Screen::placeWindow() {
                               : QRect(0, 0, 1280, 800);
     switch (m_kind) {
     case WindowKind::FullScreen:
-        // Without a window manager a full-screen request changes nothing: take the display.
+        // A window manager makes the window full screen in front of its panels (see
+        // prepareNativeWindow()); without one that request changes nothing: take the display.
         m_window->setGeometry(display);
         break;
     case WindowKind::Fixed:
@@ -149,6 +154,20 @@ void Screen::placeWindow() {
     }
 }
 
+void Screen::prepareNativeWindow() {
+    // A hidden screen gave back its native window (see hide()); the new one takes the caption,
+    // the state and the window manager's hints again before it maps.
+    m_window->winId();
+    QWindow* native = m_window->windowHandle();
+    native->setTitle(caption());
+    if (caption().isEmpty())
+        x11::emptyTitle(*native);
+    if (m_kind == WindowKind::FullScreen)
+        native->setWindowStates(Qt::WindowFullScreen);
+    if (m_kind != WindowKind::Ordinary)
+        x11::skipTaskbar(*native);
+}
+
 void Screen::show() {
     if (programEnded())
         return;
@@ -157,6 +176,8 @@ void Screen::show() {
     noteChange();
     if (m_kind != WindowKind::Ordinary)
         placeWindow();
+    if (!m_window->isVisible())
+        prepareNativeWindow();
     m_window->show();
     m_window->raise();
     m_window->activateWindow();

@@ -71,6 +71,7 @@ private:
     // Completes the creation: stacking, the window's place, the design-enabled timers start.
     void finishCreation();
     void placeWindow();
+    void prepareNativeWindow();
     Control* firstFocusable() const;
     // The control after `after` in tab order, going round (`after` itself last), that can take
     // the focus and does not lie in `leaving` (the control losing it, or nullptr).
