@@ -5,6 +5,7 @@
 #include "ui/program.h"
 #include "ui/x11_window.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -33,6 +34,13 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override { event->ignore(); }
 };
+
+// Screen readers see a screen as a window named by its caption.
+QAccessibleInterface* screenAccessible(const QString&, QObject* object) {
+    if (auto* window = dynamic_cast<ScreenWindow*>(object))
+        return new QAccessibleWidget(window, QAccessible::Window);
+    return nullptr;
+}
 
 // Every screen is a normal top-level window with no owner (a utility window would get an owner
 // and no full-screen state from a window manager); the borderless kinds have no frame.
@@ -64,6 +72,8 @@ bool layerMovesFocus() {
 Screen::Screen(const QString& name, const QString& caption, WindowKind kind, const Rect& designArea)
     : m_name(name), m_kind(kind), m_designArea(designArea),
       m_window(std::make_unique<ScreenWindow>(flagsFor(kind))) {
+    static const bool accessible = (QAccessible::installFactory(&screenAccessible), true);
+    Q_UNUSED(accessible);
     m_window->setObjectName(name);
     m_window->setWindowTitle(caption);
 }
@@ -227,10 +237,14 @@ Control* Screen::firstFocusable() const {
     return nullptr;
 }
 
-Control* Screen::nextFocusable(const Control* after, const Control* leaving) const {
+Control* Screen::nextFocusable(const Control* after,
+                               std::span<const Control* const> leaving) const {
     const auto inside = [leaving](const Control* candidate) {
-        return leaving &&
-               (candidate == leaving || leaving->widget()->isAncestorOf(candidate->widget()));
+        for (const Control* going : leaving) {
+            if (candidate == going || going->widget()->isAncestorOf(candidate->widget()))
+                return true;
+        }
+        return false;
     };
     // A control outside the order (or none) is followed by the first one.
     const auto at = std::find(m_tabOrder.begin(), m_tabOrder.end(), after);
@@ -248,13 +262,32 @@ Control* Screen::nextFocusable(const Control* after, const Control* leaving) con
 void Screen::moveFocusPast(const Control& control) {
     // Hiding or disabling the focused control: the focus goes to the next control in tab order
     // that can take it (never to one inside the control being hidden), or nowhere.
-    if (Control* next = nextFocusable(m_lastFocus ? m_lastFocus : &control, &control)) {
+    const Control* const leaving[] = {&control};
+    moveFocusPast(leaving);
+}
+
+void Screen::moveFocusPast(std::span<const Control* const> leaving) {
+    const Control* from = m_lastFocus ? m_lastFocus : leaving.front();
+    if (Control* next = nextFocusable(from, leaving)) {
         focusByLayer(next);
         return;
     }
     LayerFocusMove move;
     if (QWidget* focused = m_window->focusWidget())
         focused->clearFocus();
+}
+
+void Screen::setGroupVisible(std::span<Control* const> group, bool visible) {
+    if (!visible) {
+        for (const Control* control : group) {
+            if (control->visible() && control->hasFocus()) {
+                moveFocusPast(group);
+                break;
+            }
+        }
+    }
+    for (Control* control : group)
+        control->setVisible(visible);
 }
 
 } // namespace ui
