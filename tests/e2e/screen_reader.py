@@ -35,13 +35,14 @@ class ScreenReader:
         self.desktop = desktop
 
     def application(self, timeout=20):
-        """The running zemlor as the registry lists it."""
+        """The running zemlor as the registry lists it (not one that ended for a new start)."""
         deadline = time.monotonic() + timeout
         while True:
             root = self.atspi.Registry.getDesktop(0)
             for index in range(root.childCount):
                 app = root.getChildAtIndex(index)
-                if app is not None and app.name == "zemlor":
+                if (app is not None and app.name == "zemlor" and
+                        app.get_process_id() == self.desktop.shell.pid):
                     app.set_cache_mask(self.atspi.cache.NONE)
                     return app
             check(time.monotonic() < deadline, "zemlor never reached the accessibility registry")
