@@ -465,6 +465,12 @@ FIRST_SHOWINGS = {
     "Kravost 2012": [(sr.LABEL, "Огонь!", "enabled", "focusable")],
 }
 
+# Option buttons whose reported place must be their design rectangle, which takes the click.
+DESIGN_PLACES = {
+    "Zemlor Calculator": [(sr.RADIO_BUTTON, "2", ZC.option2)],
+    "Zemlor Text Editor": [(sr.RADIO_BUTTON, "Строчные", ZTE.option2)],
+}
+
 # A control that leads back to the main screen, by its name.
 BACK = re.compile(r"Главн|^Назад|^Закрыть|^Выход")
 
@@ -502,6 +508,11 @@ def first_showing(window, caption):
               f"{caption!r}: {sr.describe(node)} is {lacks}")
         check(kind != sr.LABEL or "Press" in sr.actions(node),
               f"{caption!r}: the label {name!r} reacts to a click but offers no Press")
+    for kind, name, place in DESIGN_PLACES.get(caption, []):
+        x0, y0, x1, y1 = place.pixels()
+        seen = sr.extents(sr.find(window, kind, name))
+        check(seen == (x0, y0, x1 - x0, y1 - y0),
+              f"{caption!r}: {kind} {name!r} lies at {seen}, not at {(x0, y0, x1 - x0, y1 - y0)}")
 
 
 def pressable(window):
