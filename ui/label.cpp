@@ -68,7 +68,6 @@ public:
         if (action == pressAction())
             m_owner.click();
     }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
     Label& m_owner;

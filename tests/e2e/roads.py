@@ -472,7 +472,7 @@ DESIGN_PLACES = {
 }
 
 # A control that leads back to the main screen, by its name.
-BACK = re.compile(r"Главн|^Назад|^Закрыть|^Выход")
+BACK = re.compile(r"Главн|^Закрыть|^Выход")
 
 
 def announced_well(window):
@@ -712,11 +712,13 @@ def main():
     parser.add_argument("--artifacts", help="where a failing road leaves its last screenshot")
     args = parser.parse_args()
 
+    limit = ROAD_TIME_LIMITS.get(args.road, ROAD_TIME_LIMIT)
+
     def out_of_time(signum, frame):
-        raise Failure(f"the road took longer than {ROAD_TIME_LIMITS.get(args.road, ROAD_TIME_LIMIT)} s")
+        raise Failure(f"the road took longer than {limit} s")
 
     signal.signal(signal.SIGALRM, out_of_time)
-    signal.alarm(ROAD_TIME_LIMITS.get(args.road, ROAD_TIME_LIMIT))
+    signal.alarm(limit)
     try:
         with Desktop(args.zemlor, args.road, args.artifacts,
                      window_manager=args.road == "window_manager",
