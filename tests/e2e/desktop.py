@@ -149,6 +149,26 @@ def _die_with_parent():
     libc.prctl(1, signal.SIGKILL)  # PR_SET_PDEATHSIG
 
 
+def _adopt_orphans():
+    """Linux: what the services leave behind when their parent ends (the accessibility bus,
+    the registry) becomes a child of this process, so that close() can reap it."""
+    libc = ctypes.CDLL(None, use_errno=True)
+    libc.prctl(36, 1)  # PR_SET_CHILD_SUBREAPER
+
+
+def _reap_orphans(timeout=2):
+    deadline = time.monotonic() + timeout
+    while True:
+        try:
+            pid, _ = os.waitpid(-1, os.WNOHANG)
+        except ChildProcessError:
+            return  # no child is left
+        if pid == 0:
+            if time.monotonic() > deadline:
+                return
+            time.sleep(0.02)
+
+
 def _terminate_on_signals():
     def stop(signum, _frame):
         raise SystemExit(128 + signum)
@@ -185,6 +205,7 @@ class Desktop:
 
     def __enter__(self):
         _terminate_on_signals()
+        _adopt_orphans()
         try:
             self._start_display()
             if self.window_manager:
@@ -324,6 +345,13 @@ class Desktop:
     def close(self):
         for process in [self.shell] + self.helpers + self.services[::-1] + [self.xvfb]:
             _stop(process)
+        for service in self.services:
+            # What a service started outlives it in its process group (the accessibility bus).
+            try:
+                os.killpg(service.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+        _reap_orphans()
         for file in self.files:
             file.close()
         shutil.rmtree(self.folder, ignore_errors=True)

@@ -477,11 +477,14 @@ BACK = re.compile(r"Главн|^Закрыть|^Выход")
 
 def announced_well(window):
     """Every push button, check box and option button that shows has a name and the role and
-    states of its kind; a masked box and every other control keep the access code to
-    themselves."""
+    states of its kind; a masked box, a hidden label and every other control keep the access
+    code to themselves."""
     for node in sr.walk(window, only_showing=False):
         check(DEFAULT_CODE not in sr.text(node),
               f"{window.name!r}: {sr.describe(node)} exposes the access code")
+        # A hidden label (such as the one that holds the access code) tells nothing.
+        check(sr.role(node) != sr.LABEL or sr.showing(node) or not sr.text(node).strip(),
+              f"{window.name!r}: the hidden {sr.describe(node)} tells its text")
     for node in sr.walk(window):
         kind = sr.role(node)
         if kind in (sr.PUSH_BUTTON, sr.CHECK_BOX, sr.RADIO_BUTTON):
