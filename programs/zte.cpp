@@ -66,6 +66,8 @@ void ZTE::buildLayout() {
         if (name.startsWith(QLatin1String("Command")))
             m_commands.at(name.mid(7).toInt()) = &made;
     }
+    // The space bar shows no caption.
+    command(20).setAccessibleName(QStringLiteral("Пробел"));
 
     m_frame1 = &add<ui::Frame>(QStringLiteral("Frame1"), Rect{0, 8760, 2415, 1095},
                                QStringLiteral("Регистр"));

@@ -5,6 +5,8 @@
 #include "ui/numbers.h"
 #include "ui/screen_registry.h"
 
+#include <vector>
+
 namespace {
 const QString Placeholder = QStringLiteral("Пароль");
 }
@@ -30,15 +32,20 @@ void ZMS::setDesktopEnabled(bool enabled) {
         command(number).setEnabled(enabled);
 }
 
+// The desktop buttons and the login panel show and hide as groups: the focus leaves a hidden
+// group once, not through each of its buttons.
 void ZMS::setDesktopShown(bool shown) {
+    std::vector<ui::Control*> desktop;
     for (int number : DesktopButtons)
-        command(number).setVisible(shown);
+        desktop.push_back(&command(number));
+    setGroupVisible(desktop, shown);
 }
 
 void ZMS::setLoginPanelShown(bool shown) {
-    m_text1->setVisible(shown);
+    std::vector<ui::Control*> panel{m_text1};
     for (int number = 21; number <= 31; ++number)
-        command(number).setVisible(shown);
+        panel.push_back(&command(number));
+    setGroupVisible(panel, shown);
 }
 
 void ZMS::setDigitClockShown(bool shown) {

@@ -104,6 +104,7 @@ void ZMS::buildLayout() {
                                            Rect{240, 240, TileWidth, TileHeight});
             made->setFont(ButtonFont);
             made->setPicture(ui::Picture::fromResource(QStringLiteral(":/zms/wake.bmp")));
+            made->setAccessibleName(QStringLiteral("Разблокировать экран"));
             made->setVisible(false);
         } else {
             const Tile& tile = tileOf(number);
@@ -112,8 +113,10 @@ void ZMS::buildLayout() {
                                            QString::fromUtf8(tile.caption));
             made->setFont(ButtonFont);
             made->setEnabled(false);
-            if (number == 32)
+            if (number == 32) {
                 made->setPicture(ui::Picture::fromResource(QStringLiteral(":/zms/lock.bmp")));
+                made->setAccessibleName(QStringLiteral("Заблокировать экран"));
+            }
         }
         made->setBackColor(ui::palette::LightYellow);
         m_commands.at(number) = made;

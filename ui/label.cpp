@@ -3,6 +3,7 @@
 #include "ui/activity.h"
 #include "ui/program.h"
 
+#include <QAccessibleWidget>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -17,6 +18,8 @@ public:
         setIndent(0);
         setFocusPolicy(Qt::NoFocus);
     }
+
+    Label& owner() const { return m_owner; }
 
 protected:
     // Every physical click counts once, also in quick succession: the second press of a double
@@ -41,9 +44,48 @@ private:
     bool m_pressed = false;
 };
 
+namespace {
+
+// What screen readers see of a label: its shown text, and, where the label reacts to a click, a
+// "Press" action that runs exactly the click. A keyboard user reaches such a label this way,
+// although the label never takes the focus.
+class LabelAccessible : public QAccessibleWidget {
+public:
+    LabelAccessible(QWidget* widget, Label& owner)
+        : QAccessibleWidget(widget, QAccessible::StaticText), m_owner(owner) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<QLabel*>(widget())->text();
+        return QAccessibleWidget::text(kind);
+    }
+    QStringList actionNames() const override {
+        if (m_owner.onClick && m_owner.reachable())
+            return {pressAction()};
+        return {};
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction())
+            m_owner.click();
+    }
+
+private:
+    Label& m_owner;
+};
+
+QAccessibleInterface* labelAccessible(const QString&, QObject* object) {
+    if (auto* widget = dynamic_cast<LabelWidget*>(object))
+        return new LabelAccessible(widget, widget->owner());
+    return nullptr;
+}
+
+} // namespace
+
 Label::Label(Container& parent, const QString& name, const Rect& rect, const QString& caption)
     : Control(parent, name, rect, new LabelWidget(*this, parent.childParent()), Kind::Windowless),
       m_caption(caption) {
+    static const bool accessible = (QAccessible::installFactory(&labelAccessible), true);
+    Q_UNUSED(accessible);
     setAlignment(Align::Left);
     applyColours();
     pushText();

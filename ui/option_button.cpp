@@ -4,6 +4,7 @@
 #include "ui/program.h"
 #include "ui/screen.h"
 
+#include <QAccessibleWidget>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QRadioButton>
@@ -18,6 +19,8 @@ public:
         setAutoExclusive(false);
         setFocusPolicy(Qt::StrongFocus);
     }
+
+    OptionButton& owner() const { return m_owner; }
 
 protected:
     // The whole rectangle of the option takes the click, not only its mark and caption.
@@ -67,10 +70,58 @@ private:
     OptionButton& m_owner;
 };
 
+namespace {
+
+// What screen readers see of an option button: a radio button with its caption and its selected
+// state (Qt's own button interface calls a checkable button without exclusivity a check box),
+// whose one action selects it as a click does.
+class OptionAccessible : public QAccessibleWidget {
+public:
+    OptionAccessible(QWidget* widget, OptionButton& owner)
+        : QAccessibleWidget(widget, QAccessible::RadioButton), m_owner(owner) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return m_owner.caption();
+        return QAccessibleWidget::text(kind);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = m_owner.value();
+        return state;
+    }
+    QStringList actionNames() const override {
+        QStringList names;
+        if (m_owner.reachable())
+            names << toggleAction();
+        return names << QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == toggleAction() || action == pressAction())
+            m_owner.click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    OptionButton& m_owner;
+};
+
+QAccessibleInterface* optionAccessible(const QString&, QObject* object) {
+    if (auto* widget = dynamic_cast<OptionWidget*>(object))
+        return new OptionAccessible(widget, widget->owner());
+    return nullptr;
+}
+
+} // namespace
+
 OptionButton::OptionButton(Container& parent, const QString& name, const Rect& rect,
                            const QString& caption, bool value)
     : Control(parent, name, rect, new OptionWidget(*this, parent.childParent()), Kind::Windowed),
       m_caption(caption), m_value(value) {
+    static const bool accessible = (QAccessible::installFactory(&optionAccessible), true);
+    Q_UNUSED(accessible);
     auto* radio = static_cast<QRadioButton*>(widget());
     radio->setText(literalCaption(caption));
     radio->setChecked(value);

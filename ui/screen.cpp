@@ -4,12 +4,15 @@
 #include "ui/palette.h"
 #include "ui/program.h"
 #include "ui/window_manager.h"
+#include "ui/x11_window.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace ui {
 namespace {
@@ -44,11 +47,20 @@ private:
     Screen& m_screen;
 };
 
+// Screen readers see a screen as a window named by its caption.
+QAccessibleInterface* screenAccessible(const QString&, QObject* object) {
+    if (auto* window = dynamic_cast<ScreenWindow*>(object))
+        return new QAccessibleWidget(window, QAccessible::Window);
+    return nullptr;
+}
+
+// Every screen is a normal top-level window with no owner (a utility window would get an owner
+// and no full-screen state from a window manager); the borderless kinds have no frame.
 Qt::WindowFlags flagsFor(WindowKind kind) {
     switch (kind) {
     case WindowKind::FullScreen:
     case WindowKind::Fixed:
-        return Qt::Tool | Qt::FramelessWindowHint;
+        return Qt::Window | Qt::FramelessWindowHint;
     case WindowKind::Ordinary:
         break;
     }
@@ -72,6 +84,8 @@ bool layerMovesFocus() {
 Screen::Screen(const QString& name, const QString& caption, WindowKind kind, const Rect& designArea)
     : m_name(name), m_kind(kind), m_designArea(designArea),
       m_window(std::make_unique<ScreenWindow>(*this, flagsFor(kind))) {
+    static const bool accessible = (QAccessible::installFactory(&screenAccessible), true);
+    Q_UNUSED(accessible);
     m_window->setObjectName(name);
     m_window->setWindowTitle(caption);
 }
@@ -149,7 +163,8 @@ void Screen::placeWindow() {
                               : QRect(0, 0, 1280, 800);
     switch (m_kind) {
     case WindowKind::FullScreen:
-        // Without a window manager a full-screen request changes nothing: take the display.
+        // A window manager makes the window full screen in front of its panels (see
+        // prepareNativeWindow()); without one that request changes nothing: take the display.
         m_window->setGeometry(display);
         break;
     case WindowKind::Fixed:
@@ -168,6 +183,20 @@ void Screen::placeWindow() {
     }
 }
 
+void Screen::prepareNativeWindow() {
+    // A hidden screen gave back its native window (see hide()); the new one takes the caption,
+    // the state and the window manager's hints again before it maps.
+    m_window->winId();
+    QWindow* native = m_window->windowHandle();
+    native->setTitle(caption());
+    if (caption().isEmpty())
+        x11::emptyTitle(*native);
+    if (m_kind == WindowKind::FullScreen)
+        native->setWindowStates(Qt::WindowFullScreen);
+    if (m_kind != WindowKind::Ordinary)
+        x11::skipTaskbar(*native);
+}
+
 void Screen::show() {
     if (programEnded())
         return;
@@ -176,6 +205,8 @@ void Screen::show() {
     noteChange();
     if (m_kind != WindowKind::Ordinary)
         placeWindow();
+    if (!m_window->isVisible())
+        prepareNativeWindow();
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
@@ -225,10 +256,14 @@ Control* Screen::firstFocusable() const {
     return nullptr;
 }
 
-Control* Screen::nextFocusable(const Control* after, const Control* leaving) const {
+Control* Screen::nextFocusable(const Control* after,
+                               std::span<const Control* const> leaving) const {
     const auto inside = [leaving](const Control* candidate) {
-        return leaving &&
-               (candidate == leaving || leaving->widget()->isAncestorOf(candidate->widget()));
+        for (const Control* going : leaving) {
+            if (candidate == going || going->widget()->isAncestorOf(candidate->widget()))
+                return true;
+        }
+        return false;
     };
     // A control outside the order (or none) is followed by the first one.
     const auto at = std::find(m_tabOrder.begin(), m_tabOrder.end(), after);
@@ -246,13 +281,32 @@ Control* Screen::nextFocusable(const Control* after, const Control* leaving) con
 void Screen::moveFocusPast(const Control& control) {
     // Hiding or disabling the focused control: the focus goes to the next control in tab order
     // that can take it (never to one inside the control being hidden), or nowhere.
-    if (Control* next = nextFocusable(m_lastFocus ? m_lastFocus : &control, &control)) {
+    const Control* const leaving[] = {&control};
+    moveFocusPast(leaving);
+}
+
+void Screen::moveFocusPast(std::span<const Control* const> leaving) {
+    const Control* from = m_lastFocus ? m_lastFocus : leaving.front();
+    if (Control* next = nextFocusable(from, leaving)) {
         focusByLayer(next);
         return;
     }
     LayerFocusMove move;
     if (QWidget* focused = m_window->focusWidget())
         focused->clearFocus();
+}
+
+void Screen::setGroupVisible(std::span<Control* const> group, bool visible) {
+    if (!visible) {
+        for (const Control* control : group) {
+            if (control->visible() && control->hasFocus()) {
+                moveFocusPast(group);
+                break;
+            }
+        }
+    }
+    for (Control* control : group)
+        control->setVisible(visible);
 }
 
 } // namespace ui

@@ -6,6 +6,7 @@
 #include <QString>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <vector>
 
 class QWidget;
@@ -53,6 +54,10 @@ public:
     Control* control(const QString& name) const;
     std::vector<Timer*> timers() const;
 
+    // Shows or hides a group of controls at once. Hiding a group that holds the focus moves the
+    // focus once, past the whole group, instead of through each of its members as they go.
+    void setGroupVisible(std::span<Control* const> group, bool visible);
+
     // The layer's own focus moves: they never run FocusSelect.
     void focusByLayer(Control* control);
     void moveFocusPast(const Control& control);
@@ -81,10 +86,14 @@ private:
     // Completes the creation: stacking, the window's place, the design-enabled timers start.
     void finishCreation();
     void placeWindow();
+    void prepareNativeWindow();
     Control* firstFocusable() const;
     // The control after `after` in tab order, going round (`after` itself last), that can take
-    // the focus and does not lie in `leaving` (the control losing it, or nullptr).
-    Control* nextFocusable(const Control* after, const Control* leaving = nullptr) const;
+    // the focus and does not lie in `leaving` (the controls losing it, or none).
+    Control* nextFocusable(const Control* after,
+                           std::span<const Control* const> leaving = {}) const;
+    // Moves the focus from the controls in `leaving` to the next one in tab order, or nowhere.
+    void moveFocusPast(std::span<const Control* const> leaving);
 
     QString m_name;
     WindowKind m_kind;

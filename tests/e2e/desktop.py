@@ -6,6 +6,9 @@ itself, so desktops can run side by side), a private configuration folder, and t
 keyboard, takes screenshots, reads and offers the X clipboard, and watches the process's exit.
 Everything it starts dies with it: on leaving the `with` block, on an exception, on SIGTERM
 from CTest, and (through the parent-death signal) even when the Python process is killed.
+
+On request the display also gets a window manager (openbox), or a private session bus with the
+AT-SPI accessibility bus and registry that screen readers use, before the shell starts.
 """
 
 import ctypes
@@ -146,6 +149,26 @@ def _die_with_parent():
     libc.prctl(1, signal.SIGKILL)  # PR_SET_PDEATHSIG
 
 
+def _adopt_orphans():
+    """Linux: what the services leave behind when their parent ends (the accessibility bus,
+    the registry) becomes a child of this process, so that close() can reap it."""
+    libc = ctypes.CDLL(None, use_errno=True)
+    libc.prctl(36, 1)  # PR_SET_CHILD_SUBREAPER
+
+
+def _reap_orphans(timeout=2):
+    deadline = time.monotonic() + timeout
+    while True:
+        try:
+            pid, _ = os.waitpid(-1, os.WNOHANG)
+        except ChildProcessError:
+            return  # no child is left
+        if pid == 0:
+            if time.monotonic() > deadline:
+                return
+            time.sleep(0.02)
+
+
 def _terminate_on_signals():
     def stop(signum, _frame):
         raise SystemExit(128 + signum)
@@ -157,8 +180,12 @@ def _terminate_on_signals():
 class Desktop:
     """A private display with the shell on it. Use as a context manager."""
 
-    def __init__(self, zemlor, road, artifacts=None):
+    def __init__(self, zemlor, road, artifacts=None, window_manager=False, accessibility=False):
         self.zemlor = zemlor
+        self.window_manager = window_manager
+        self.accessibility = accessibility
+        self.services = []  # the window manager, the session bus and the AT-SPI bus launcher
+        self.bus = None
         self.road = road
         self.artifacts = artifacts
         self.folder = tempfile.mkdtemp(prefix=f"zemlor-e2e-{road}-")
@@ -179,8 +206,13 @@ class Desktop:
 
     def __enter__(self):
         _terminate_on_signals()
+        _adopt_orphans()
         try:
             self._start_display()
+            if self.window_manager:
+                self._start_window_manager()
+            if self.accessibility:
+                self._start_accessibility()
         except BaseException:
             self.close()
             raise
@@ -216,6 +248,51 @@ class Desktop:
             os.close(read_end)
         self.display = ":" + number.decode().strip()
 
+    def _service(self, args, name, **kwargs):
+        process = subprocess.Popen(args, env=self.environment(), stdin=subprocess.DEVNULL,
+                                   stderr=self._file(f"{name}.log"), start_new_session=True,
+                                   preexec_fn=_die_with_parent, **kwargs)
+        self.services.append(process)
+        return process
+
+    def _until(self, condition, timeout, what):
+        deadline = time.monotonic() + timeout
+        while not condition():
+            check(time.monotonic() < deadline, f"{what} did not start")
+            time.sleep(0.05)
+
+    def _start_window_manager(self):
+        self._service(["openbox", "--sm-disable"], "openbox", stdout=subprocess.DEVNULL)
+
+        def managing():
+            result = self._x(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
+                             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+            return b"window id" in result.stdout
+
+        self._until(managing, 20, "openbox")
+
+    def _start_accessibility(self):
+        """A session bus of its own, the accessibility bus launched on it, and accessibility
+        switched on as a screen reader switches it on."""
+        bus = self._service(["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                             "--print-address=1"], "dbus", stdout=subprocess.PIPE)
+        ready, _, _ = select.select([bus.stdout], [], [], 20)
+        check(ready, "the session bus did not start")
+        self.bus = bus.stdout.readline().decode().strip()
+        check(self.bus, "the session bus gave no address")
+        self._service(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], "at-spi",
+                      stdout=subprocess.DEVNULL)
+
+        def enabled():
+            result = self._x(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                              "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set",
+                              "string:org.a11y.Status", "string:IsEnabled",
+                              "variant:boolean:true"],
+                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            return result.returncode == 0
+
+        self._until(enabled, 20, "the accessibility bus")
+
     def environment(self):
         env = dict(os.environ)
         for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_SCALE_FACTOR",
@@ -224,6 +301,8 @@ class Desktop:
         env.update(DISPLAY=self.display, XDG_CONFIG_HOME=self.config,
                    XDG_RUNTIME_DIR=self.runtime, QT_QPA_PLATFORM="xcb")
         env.update(self.extra_environment)
+        if self.bus:
+            env["DBUS_SESSION_BUS_ADDRESS"] = self.bus
         # Under AddressSanitizer the roads keep every memory check but the leak check at the
         # exit: its stop-the-world tracer now and then crashes on the threads that Qt's X
         # platform is tearing down (and libdbus keeps a buffer to the end). The unit tests run
@@ -239,6 +318,7 @@ class Desktop:
             file.write(text)
 
     def start(self):
+        _stop(self.shell)
         self.shell = subprocess.Popen(
             [self.zemlor], env=self.environment(), stdin=subprocess.DEVNULL,
             stdout=self._file("stdout"), stderr=self._file("stderr"),
@@ -265,8 +345,15 @@ class Desktop:
             return file.read().decode("utf-8", "replace")
 
     def close(self):
-        for process in [self.shell] + self.helpers + [self.xvfb]:
+        for process in [self.shell] + self.helpers + self.services[::-1] + [self.xvfb]:
             _stop(process)
+        for service in self.services:
+            # What a service started outlives it in its process group (the accessibility bus).
+            try:
+                os.killpg(service.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+        _reap_orphans()
         for file in self.files:
             file.close()
         shutil.rmtree(self.folder, ignore_errors=True)

@@ -11,6 +11,7 @@ nothing and the screen's source is not in the tree), 1 when it fails.
 
 import argparse
 import os
+import re
 import signal
 import subprocess
 import sys
@@ -22,8 +23,11 @@ from desktop import (BLACK, HEIGHT, LIGHT_YELLOW, SKIP, WIDTH, Desktop, Failure,
                      Skip, check, near, pixel)
 from accessibility import Accessibility  # noqa: E402
 from desktop import BLACK, HEIGHT, SKIP, WIDTH, Desktop, Failure, Rect, Skip, check  # noqa: E402
+import screen_reader as sr  # noqa: E402
 
 ROAD_TIME_LIMIT = 50  # seconds; CTest's own timeout is a little longer
+# Roads that open every screen take longer (see CMakeLists.txt for CTest's timeouts).
+ROAD_TIME_LIMITS = {"accessibility": 280}
 
 DEFAULT_CODE = "60917"
 
@@ -912,6 +916,273 @@ def road_history(desktop, args):
 
     desktop.click(Form1.exit)
     desktop.wait_for(ZMS.shown, 10, "the main screen after \"Выход.\"")
+# What a screen reader reads, over AT-SPI
+
+# The window caption of each screen that a tile opens, by the tile's caption.
+WINDOW_CAPTIONS = {
+    "Zemlor Parols": "Zemlor Parols",
+    "Zemlor Off Timer": "Zemlor Off Timer",
+    "Zemlor Personalization": "Zemlor Personalization",
+    "Zemlor Table Of Characters": "Zemlor Table Of Characters",
+    "Zemlor Temporary Adder": "Zemlor Temporary Adder",
+    "Zemlor Limit Applications": "Zemlor Limit Applications",
+    "Zemlor Games 1": "Kravost 2012",
+    "Zemlor Games 2": "Form1",
+    "Zemlor Photo Album 1": "Zemlor Photo Album",
+    "Zemlor Photo Album 2": "Zemlor Photo Album",
+    "Zemlor Photo Album 3": "Zemlor Photo Album",
+    "Zemlor Photo Album 4": "",
+    "Zemlor Photo Album 5": "Zemlor Photo Album",
+    "Zemlor Photo Album 6": "Zemlor Photo Album",
+    "Zemlor Photo Album 7": "Zemlor Photo Album",
+    "Zemlor Testing A Training Program Biology": "",
+    "Zemlor Histori Testing Programm": "Form1",
+    "Zemlor Testing A Training Program Physics": "Zemlor Testing A Training Program Physics",
+    "Zemlor Physics Book": "FizikaBook",
+    "Zemlor Plotting": "Zemlor Plotting",
+    "Zemlor Calculator": "Zemlor Calculator",
+    "Zemlor Calendars": "Zemlor Calendar",
+    "Zemlor Text Editor": "Zemlor Text Editor",
+}
+
+# What some screens show at their first showing, as (role, name, state that holds, state that
+# does not); None for no such state.
+FIRST_SHOWINGS = {
+    "Zemlor Parols": [(sr.RADIO_BUTTON, "Включено", "checked", None),
+                      (sr.RADIO_BUTTON, "Выключено", None, "checked")],
+    "Zemlor Limit Applications": [(sr.CHECK_BOX, "Zemlor Games 1", None, "checked")],
+    "Zemlor Calculator": [(sr.RADIO_BUTTON, "1", None, "checked"),
+                          (sr.RADIO_BUTTON, "2", None, "checked")],
+    "Zemlor Text Editor": [(sr.RADIO_BUTTON, "Прописные", None, "checked"),
+                           (sr.PUSH_BUTTON, "Пробел", "enabled", None)],
+    "Kravost 2012": [(sr.LABEL, "Огонь!", "enabled", "focusable")],
+}
+
+# Option buttons whose reported place must be their design rectangle, which takes the click.
+DESIGN_PLACES = {
+    "Zemlor Calculator": [(sr.RADIO_BUTTON, "2", ZC.option2)],
+    "Zemlor Text Editor": [(sr.RADIO_BUTTON, "Строчные", ZTE.option2)],
+}
+
+# A control that leads back to the main screen, by its name.
+BACK = re.compile(r"Главн|^Закрыть|^Выход")
+
+
+def announced_well(window):
+    """Every push button, check box and option button that shows has a name and the role and
+    states of its kind; a masked box, a hidden label and every other control keep the access
+    code to themselves."""
+    for node in sr.walk(window, only_showing=False):
+        check(DEFAULT_CODE not in sr.text(node),
+              f"{window.name!r}: {sr.describe(node)} exposes the access code")
+        # A hidden label (such as the one that holds the access code) tells nothing.
+        check(sr.role(node) != sr.LABEL or sr.showing(node) or not sr.text(node).strip(),
+              f"{window.name!r}: the hidden {sr.describe(node)} tells its text")
+    for node in sr.walk(window):
+        kind = sr.role(node)
+        if kind in (sr.PUSH_BUTTON, sr.CHECK_BOX, sr.RADIO_BUTTON):
+            check((node.name or "").strip(), f"{window.name!r}: a {kind} without a name")
+            check(sr.has_state(node, "focusable"), f"{window.name!r}: {sr.describe(node)} "
+                  "takes no focus")
+        if kind in (sr.CHECK_BOX, sr.RADIO_BUTTON) and sr.has_state(node, "enabled"):
+            check("Toggle" in sr.actions(node),
+                  f"{window.name!r}: {sr.describe(node)} cannot be ticked or selected")
+        if kind == sr.PASSWORD_TEXT:
+            check(not any(c.isdigit() for c in sr.text(node)),
+                  f"{window.name!r}: the masked box tells its digits: {sr.text(node)!r}")
+        if kind == sr.LABEL:
+            check(not sr.has_state(node, "focusable"), f"{window.name!r}: the label "
+                  f"{node.name!r} takes the focus")
+
+
+def first_showing(window, caption):
+    for kind, name, holds, lacks in FIRST_SHOWINGS.get(caption, []):
+        node = sr.find(window, kind, name)
+        check(holds is None or sr.has_state(node, holds),
+              f"{caption!r}: {sr.describe(node)} is not {holds}")
+        check(lacks is None or not sr.has_state(node, lacks),
+              f"{caption!r}: {sr.describe(node)} is {lacks}")
+        check(kind != sr.LABEL or "Press" in sr.actions(node),
+              f"{caption!r}: the label {name!r} reacts to a click but offers no Press")
+    for kind, name, place in DESIGN_PLACES.get(caption, []):
+        x0, y0, x1, y1 = place.pixels()
+        seen = sr.extents(sr.find(window, kind, name))
+        check(seen == (x0, y0, x1 - x0, y1 - y0),
+              f"{caption!r}: {kind} {name!r} lies at {seen}, not at {(x0, y0, x1 - x0, y1 - y0)}")
+
+
+def pressable(window):
+    """What the user can press on the window: buttons and labels with a Press action."""
+    return [node for node in sr.walk(window)
+            if sr.role(node) in (sr.PUSH_BUTTON, sr.LABEL) and "Press" in sr.actions(node)]
+
+
+def main_screen_back(reader, timeout=3):
+    try:
+        reader.window("Zemlor Main Screen", timeout)
+        return True
+    except Failure:
+        return False
+
+
+def go_back(reader, window):
+    """Presses the screen's way back to the main screen; where it lies in a closed label menu,
+    the menu titles are pressed first. False when no way back was found."""
+    tried = set()
+    while True:
+        for node in pressable(window):
+            if BACK.search(node.name or "") and sr.has_state(node, "enabled"):
+                sr.act(node, "Press")
+                return main_screen_back(reader)
+        titles = [node for node in pressable(window)
+                  if sr.role(node) == sr.LABEL and node.name not in tried]
+        if not titles:
+            return False
+        tried.add(titles[0].name)
+        sr.act(titles[0], "Press")
+        time.sleep(0.2)
+
+
+def pressed(button):
+    """Presses a button through its Press action and waits until the press is over: the button
+    shows pressed for a moment and then clicks, and the click's handler has run when the button
+    reads released again."""
+    sr.act(button, "Press")
+    deadline = time.monotonic() + 10
+    while sr.has_state(button, "pressed"):
+        check(time.monotonic() < deadline, f"{sr.describe(button)} stays pressed")
+        time.sleep(0.02)
+
+
+def unlock_by_reader(reader):
+    """Types the access code and presses "Проверка пароля" through their Press actions, as a
+    screen-reader user does; the masked box tells no digit meanwhile."""
+    zms = reader.window("Zemlor Main Screen")
+    for digit in DEFAULT_CODE:
+        pressed(sr.find(zms, sr.PUSH_BUTTON, digit))
+    check(any(sr.role(node) == sr.PASSWORD_TEXT for node in sr.walk(zms)),
+          "the login box is not masked after the digit keys")
+    announced_well(zms)
+    pressed(sr.find(zms, sr.PUSH_BUTTON, "Проверка пароля"))
+    deadline = time.monotonic() + 10
+    while not sr.has_state(sr.find(zms, sr.PUSH_BUTTON, "Zemlor Parols"), "enabled"):
+        check(time.monotonic() < deadline, "the desktop did not open for the access code")
+        time.sleep(0.05)
+    return zms
+
+
+def road_accessibility(desktop, args):
+    """A screen reader reads every built screen: the window's caption, each button, check box
+    and option button with its caption, role and state, labels with a click offer Press, the
+    access code shows nowhere. Each screen is opened from its tile through the tile's Press."""
+    reader = sr.ScreenReader(desktop)
+    started(desktop)
+    zms = reader.window("Zemlor Main Screen")
+    check(not sr.has_state(sr.find(zms, sr.PUSH_BUTTON, "Zemlor Parols"), "enabled"),
+          "the tiles are enabled before the access code")
+    check(sr.has_state(sr.find(zms, sr.PUSH_BUTTON, "1"), "enabled"), "a digit key is disabled")
+    announced_well(zms)
+    zms = unlock_by_reader(reader)
+    announced_well(zms)
+    sr.find(zms, sr.PUSH_BUTTON, "Заблокировать экран")
+
+    def tile_buttons():
+        return {node.name: node for node in sr.walk(zms)
+                if sr.role(node) == sr.PUSH_BUTTON and (node.name or "").startswith("Zemlor ")}
+
+    tiles = tile_buttons()
+    check(sorted(tiles) == sorted(WINDOW_CAPTIONS), f"the tiles read {sorted(tiles)}")
+    opened = []
+    for tile in list(tiles):
+        pressed(tiles[tile])
+        # The press is over, so its handler has run: a program that opens shows now.
+        deadline = time.monotonic() + 0.3
+        program = None
+        while program is None and time.monotonic() < deadline:
+            shown = reader.windows()
+            if not any(window.name == "Zemlor Main Screen" for window in shown) and shown:
+                program = shown[0]
+            else:
+                time.sleep(0.05)
+        if program is None:
+            check(main_screen_back(reader), f"the tile {tile!r} left no screen shown")
+            continue  # a program that is not in this build yet opens nothing
+        caption = WINDOW_CAPTIONS[tile]
+        check(program.name == caption,
+              f"the tile {tile!r} opened a window named {program.name!r}, not {caption!r}")
+        announced_well(program)
+        first_showing(program, caption)
+        opened.append(tile)
+        if not go_back(reader, program):
+            # No way back is known for this screen: start again.
+            desktop.start()
+            desktop.wait_for(panel_shown, 30, "the main screen after a new start")
+            zms = unlock_by_reader(reader)
+            tiles = tile_buttons()
+    check("Zemlor Calculator" in opened and "Zemlor Parols" in opened,
+          f"only {opened} opened from their tiles")
+    print(f"read {len(opened)} screens: {', '.join(opened)}")
+
+
+# Under a window manager, openbox
+
+def xprop(desktop, window):
+    return desktop._x(["xprop", "-id", str(window)], stdout=subprocess.PIPE,
+                      check=True).stdout.decode()
+
+
+def window_named(desktop, caption):
+    """The X window that carries the caption, once it shows."""
+    deadline = time.monotonic() + 10
+    while True:
+        result = desktop._x(["xdotool", "search", "--onlyvisible", "--name", f"^{caption}$"],
+                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        found = result.stdout.split()
+        if len(found) == 1:
+            return int(found[0])
+        check(time.monotonic() < deadline, f"{len(found)} windows named {caption!r} show")
+        time.sleep(0.05)
+
+
+def focused_window(desktop):
+    return int(desktop._x(["xdotool", "getwindowfocus"], stdout=subprocess.PIPE,
+                          check=True).stdout)
+
+
+def full_screen_in_front(desktop, caption):
+    """The screen's window covers the display, full screen without a task-bar entry or an
+    owner, and holds the keyboard focus."""
+    window = window_named(desktop, caption)
+    geometry = desktop._x(["xwininfo", "-id", str(window)], stdout=subprocess.PIPE,
+                          check=True).stdout.decode()
+    for line in ("Absolute upper-left X:  0", "Absolute upper-left Y:  0",
+                 f"Width: {WIDTH}", f"Height: {HEIGHT}"):
+        check(line in geometry, f"{caption!r} does not cover the display: {geometry}")
+    properties = xprop(desktop, window)
+    state = next((line for line in properties.splitlines()
+                  if line.startswith("_NET_WM_STATE(")), "")
+    for hint in ("_NET_WM_STATE_FULLSCREEN", "_NET_WM_STATE_SKIP_TASKBAR"):
+        check(hint in state, f"{caption!r} lacks {hint}: {state!r}")
+    check("WM_TRANSIENT_FOR" not in properties, f"{caption!r} has an owner window")
+    check("_NET_WM_WINDOW_TYPE_NORMAL" in properties, f"{caption!r} is not a normal window")
+    deadline = time.monotonic() + 5
+    while focused_window(desktop) != window:
+        check(time.monotonic() < deadline, f"{caption!r} does not hold the keyboard focus")
+        time.sleep(0.05)
+
+
+def road_window_manager(desktop, args):
+    """Under openbox the screens are full-screen windows in front; a handover leaves the next
+    screen in front with the keyboard focus, and typing reaches it."""
+    started(desktop)
+    full_screen_in_front(desktop, "Zemlor Main Screen")
+    unlock(desktop)
+    opens(desktop, ZMS.calculator, ZC.shown, "The calculator",
+          os.path.join(args.source, "programs", "zc.h"))
+    full_screen_in_front(desktop, "Zemlor Calculator")
+    desktop.click(ZC.back)
+    desktop.wait_for(ZMS.shown, 10, "the main screen after \"На Главный Экран\"")
+    full_screen_in_front(desktop, "Zemlor Main Screen")
 
 
 ROADS = {
@@ -931,6 +1202,8 @@ ROADS = {
     "rocket": road_rocket,
     "biology": road_biology,
     "history": road_history,
+    "window_manager": road_window_manager,
+    "accessibility": road_accessibility,
 }
 
 
@@ -943,13 +1216,17 @@ def main():
     parser.add_argument("--artifacts", help="where a failing road leaves its last screenshot")
     args = parser.parse_args()
 
+    limit = ROAD_TIME_LIMITS.get(args.road, ROAD_TIME_LIMIT)
+
     def out_of_time(signum, frame):
-        raise Failure(f"the road took longer than {ROAD_TIME_LIMIT} s")
+        raise Failure(f"the road took longer than {limit} s")
 
     signal.signal(signal.SIGALRM, out_of_time)
-    signal.alarm(ROAD_TIME_LIMIT)
+    signal.alarm(limit)
     try:
-        with Desktop(args.zemlor, args.road, args.artifacts) as desktop:
+        with Desktop(args.zemlor, args.road, args.artifacts,
+                     window_manager=args.road == "window_manager",
+                     accessibility=args.road == "accessibility") as desktop:
             ROADS[args.road](desktop, args)
     except Skip as skip:
         print(f"skipped: {skip}")

@@ -148,6 +148,24 @@ private slots:
         QVERIFY(zms.desktopUnlocked());
     }
 
+    // The right code hides the whole login panel, the focused check button with it: the focus
+    // leaves the panel in one move, to the lock button after it, not through each digit key.
+    void unlockMovesTheFocusOncePastTheLoginPanel() {
+        ZMS& zms = started();
+        typeOnKeypad(zms, QStringLiteral("60917"));
+        zms.command(21).takeFocus();
+        QVERIFY(zms.command(21).hasFocus());
+        QList<QWidget*> focused;
+        const QMetaObject::Connection watch =
+            QObject::connect(qApp, &QApplication::focusChanged,
+                             [&focused](QWidget*, QWidget* now) { focused << now; });
+        testing::clickAt(zms.command(21));
+        QObject::disconnect(watch);
+        QVERIFY(zms.desktopUnlocked());
+        QCOMPARE(focused, QList<QWidget*>{zms.command(32).widget()});
+        QCOMPARE(zms.focusedControl(), &zms.command(32));
+    }
+
     void accessCodeNeverReachesTheHiddenLabelsWidget() {
         ZemPar& zempar = ui::screen<ZemPar>();
         QCOMPARE(zempar.lblParol().caption(), QStringLiteral("60917"));

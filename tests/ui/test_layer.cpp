@@ -206,6 +206,26 @@ private slots:
         QCOMPARE(sample.focusedControl(), sample.text);
     }
 
+    void hidingAGroupMovesTheFocusOncePastIt() {
+        Sample& sample = testing::shown<Sample>();
+        sample.front->takeFocus();
+        int moves = 0;
+        const QMetaObject::Connection watch =
+            QObject::connect(qApp, &QApplication::focusChanged, [&moves] { ++moves; });
+        ui::Control* const group[] = {sample.front, sample.back, sample.check};
+        sample.setGroupVisible(group, false);
+        QCOMPARE(moves, 1);
+        QVERIFY(sample.text->hasFocus());
+        QVERIFY(!sample.back->visible());
+        sample.text->takeFocus();
+        ui::Control* const rest[] = {sample.text, sample.memo, sample.optionA, sample.optionB};
+        sample.setGroupVisible(rest, false);
+        QObject::disconnect(watch);
+        QVERIFY(!sample.window()->focusWidget());
+        sample.setGroupVisible(group, true);
+        QVERIFY(sample.front->visible() && sample.check->visible());
+    }
+
     void spaceAndEnterPressTheFocusedButton() {
         Sample& sample = ui::screen<Sample>();
         sample.show();

@@ -1,0 +1,256 @@
+// What screen readers and window managers are told: the roles, names, states and actions of the
+// controls, the window of every screen with its caption and kind, on every built screen.
+#include "testing.h"
+
+#include "shell/launcher.h"
+#include "shell/zms.h"
+#include "ui/check_box.h"
+#include "ui/command_button.h"
+#include "ui/frame.h"
+#include "ui/label.h"
+#include "ui/option_button.h"
+#include "ui/screen_registry.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+
+namespace {
+
+// One option group, a label with a click, one without, on a screen of the given kind.
+template <ui::WindowKind Kind> class Sample : public ui::Screen {
+public:
+    Sample()
+        : ui::Screen(QStringLiteral("Sample"),
+                     Kind == ui::WindowKind::Ordinary ? QString() : QStringLiteral("Образец & Co"),
+                     Kind, {0, 0, 4560, 3030}) {
+        frame = &add<ui::Frame>(QStringLiteral("Frame1"), ui::Rect{1500, 1500, 3000, 2000},
+                                QStringLiteral("group"));
+        optionA =
+            &frame->add<ui::OptionButton>(QStringLiteral("Option1"), ui::Rect{120, 240, 1500, 375},
+                                          QStringLiteral("Первый & второй"));
+        optionB = &frame->add<ui::OptionButton>(QStringLiteral("Option2"),
+                                                ui::Rect{120, 840, 1500, 375}, QStringLiteral("b"));
+        button = &add<ui::CommandButton>(QStringLiteral("Command1"), ui::Rect{0, 0, 1500, 1500},
+                                         QStringLiteral("c"));
+        menu = &add<ui::Label>(QStringLiteral("Label1"), ui::Rect{6000, 0, 1500, 375},
+                               QStringLiteral("Файл..."));
+        plain = &add<ui::Label>(QStringLiteral("Label2"), ui::Rect{6000, 600, 1500, 375},
+                                QStringLiteral("text"));
+        setTabOrder({optionA, optionB, button});
+        optionA->onClick = [this] { ++clicksA; };
+        optionB->onClick = [this] { ++clicksB; };
+        menu->onClick = [this] { ++menuClicks; };
+    }
+    ui::Frame* frame;
+    ui::OptionButton* optionA;
+    ui::OptionButton* optionB;
+    ui::CommandButton* button;
+    ui::Label* menu;
+    ui::Label* plain;
+    int clicksA = 0, clicksB = 0, menuClicks = 0;
+};
+using FullScreenSample = Sample<ui::WindowKind::FullScreen>;
+using FixedSample = Sample<ui::WindowKind::Fixed>;
+using OrdinarySample = Sample<ui::WindowKind::Ordinary>;
+
+QAccessibleInterface* seen(const ui::Control& control) {
+    return QAccessible::queryAccessibleInterface(control.widget());
+}
+
+QStringList actions(const ui::Control& control) {
+    QAccessibleActionInterface* acting = seen(control)->actionInterface();
+    return acting ? acting->actionNames() : QStringList();
+}
+
+void act(const ui::Control& control, const QString& action) {
+    seen(control)->actionInterface()->doAction(action);
+}
+
+// Every screen that a launcher tile opens, each opened once from its tile.
+void openEveryTile() {
+    ZMS& zms = testing::unlockedMainScreen();
+    for (int number : ZMS::LauncherTiles) {
+        if (const shell::ProgramOpener open = shell::programOfTile(number)) {
+            zms.hide();
+            open();
+        }
+    }
+}
+
+} // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { testing::freshRun(); }
+
+    void optionButtonsAreRadioButtonsWithTheirCaptionAndState() {
+        FullScreenSample& sample = testing::shown<FullScreenSample>();
+        QAccessibleInterface* a = seen(*sample.optionA);
+        QCOMPARE(a->role(), QAccessible::RadioButton);
+        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Первый & второй"));
+        QVERIFY(a->state().checkable);
+        // The first showing focused the first option, which selected it.
+        QVERIFY(a->state().checked);
+        QVERIFY(a->state().focused);
+        QVERIFY(!seen(*sample.optionB)->state().checked);
+        sample.optionB->setValue(true);
+        QVERIFY(!a->state().checked);
+        QVERIFY(seen(*sample.optionB)->state().checked);
+        sample.optionB->setValue(false);
+        QVERIFY(!seen(*sample.optionB)->state().checked);
+    }
+
+    void optionButtonsReportTheirDesignRectangle() {
+        FullScreenSample& sample = testing::shown<FullScreenSample>();
+        const QRect design = ui::Rect{1500 + 120, 1500 + 840, 1500, 375}.pixels();
+        QCOMPARE(seen(*sample.optionB)->rect(),
+                 QRect(sample.window()->mapToGlobal(design.topLeft()), design.size()));
+    }
+
+    void anOptionsActionSelectsItAsAClickDoes() {
+        FullScreenSample& sample = testing::shown<FullScreenSample>();
+        QCOMPARE(sample.clicksA, 1);
+        const QStringList names = actions(*sample.optionB);
+        QVERIFY(names.contains(QAccessibleActionInterface::toggleAction()));
+        act(*sample.optionB, QAccessibleActionInterface::toggleAction());
+        QVERIFY(sample.optionB->value());
+        QVERIFY(!sample.optionA->value());
+        QCOMPARE(sample.clicksB, 1);
+        // Selecting the selected one again runs nothing.
+        act(*sample.optionB, QAccessibleActionInterface::toggleAction());
+        QVERIFY(sample.optionB->value());
+        QCOMPARE(sample.clicksB, 1);
+        // A disabled group offers nothing and takes nothing.
+        sample.frame->setEnabled(false);
+        QVERIFY(!actions(*sample.optionA).contains(QAccessibleActionInterface::toggleAction()));
+        act(*sample.optionA, QAccessibleActionInterface::toggleAction());
+        QVERIFY(!sample.optionA->value());
+        QCOMPARE(sample.clicksA, 1);
+    }
+
+    void labelsWithAClickOfferPressWhileShownAndEnabled() {
+        FullScreenSample& sample = testing::shown<FullScreenSample>();
+        QAccessibleInterface* menu = seen(*sample.menu);
+        QCOMPARE(menu->role(), QAccessible::StaticText);
+        QCOMPARE(menu->text(QAccessible::Name), QStringLiteral("Файл..."));
+        QCOMPARE(actions(*sample.menu), QStringList{QAccessibleActionInterface::pressAction()});
+        act(*sample.menu, QAccessibleActionInterface::pressAction());
+        QCOMPARE(sample.menuClicks, 1);
+        // Still no focus for a label.
+        QCOMPARE(sample.menu->widget()->focusPolicy(), Qt::NoFocus);
+        QVERIFY(!menu->state().focusable);
+        QVERIFY(actions(*sample.plain).isEmpty());
+
+        sample.menu->setEnabled(false);
+        QVERIFY(actions(*sample.menu).isEmpty());
+        act(*sample.menu, QAccessibleActionInterface::pressAction());
+        sample.menu->setEnabled(true);
+        sample.menu->setVisible(false);
+        QVERIFY(actions(*sample.menu).isEmpty());
+        QCOMPARE(menu->text(QAccessible::Name), QString());
+        act(*sample.menu, QAccessibleActionInterface::pressAction());
+        QCOMPARE(sample.menuClicks, 1);
+    }
+
+    void captionlessButtonsSayWhatTheyDo_data() {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("lock") << 32 << "Заблокировать экран";
+        QTest::newRow("wake") << 36 << "Разблокировать экран";
+    }
+    void captionlessButtonsSayWhatTheyDo() {
+        QFETCH(int, number);
+        QFETCH(QString, name);
+        ZMS& zms = ui::screen<ZMS>();
+        QCOMPARE(zms.command(number).caption(), QString());
+        QCOMPARE(seen(zms.command(number))->text(QAccessible::Name), name);
+        QCOMPARE(seen(zms.command(number))->role(), QAccessible::Button);
+    }
+
+    // On every screen that a tile opens, each push button, check box and option button has a
+    // name and the role of its kind.
+    void everyButtonOfEveryScreenIsNamed() {
+        openEveryTile();
+        int checked = 0;
+        for (ui::Screen* screen : ui::screens().created()) {
+            for (QAbstractButton* widget : screen->window()->findChildren<QAbstractButton*>()) {
+                ui::Control* control = ui::Control::owning(widget);
+                QVERIFY(control);
+                const QAccessible::Role role =
+                    dynamic_cast<ui::OptionButton*>(control) ? QAccessible::RadioButton
+                    : dynamic_cast<ui::CheckBox*>(control)   ? QAccessible::CheckBox
+                                                             : QAccessible::Button;
+                const QString where = screen->name() + QLatin1Char('.') + control->name();
+                QVERIFY2(seen(*control)->role() == role, qPrintable(where));
+                QVERIFY2(!seen(*control)->text(QAccessible::Name).trimmed().isEmpty(),
+                         qPrintable(where));
+                ++checked;
+            }
+        }
+        QVERIFY(checked > 100);
+    }
+
+    void windowsAreNamedByTheirCaption() {
+        openEveryTile();
+        for (ui::Screen* screen : ui::screens().created()) {
+            QAccessibleInterface* window = QAccessible::queryAccessibleInterface(screen->window());
+            QCOMPARE(window->role(), QAccessible::Window);
+            QCOMPARE(window->text(QAccessible::Name), screen->caption());
+        }
+        QCOMPARE(ui::screens().byName(QStringLiteral("ZMS"))->caption(),
+                 QStringLiteral("Zemlor Main Screen"));
+    }
+
+    void fullScreenWindowsAreFullScreenWithoutAnOwner() {
+        FullScreenSample& sample = testing::shown<FullScreenSample>();
+        QWidget* window = sample.window();
+        QCOMPARE(window->windowType(), Qt::Window);
+        QVERIFY(window->windowFlags() & Qt::FramelessWindowHint);
+        QVERIFY(window->windowHandle()->windowStates() & Qt::WindowFullScreen);
+        QVERIFY(!window->windowHandle()->transientParent());
+        QCOMPARE(window->geometry(), QRect(0, 0, 1280, 800));
+        QCOMPARE(window->windowHandle()->title(), QStringLiteral("Образец & Co"));
+    }
+
+    // A hidden screen gives back its native window; the next showing makes a new one with the
+    // caption and the full-screen state again.
+    void aShowingAfterAHideRestoresCaptionAndState() {
+        FullScreenSample& sample = testing::shown<FullScreenSample>();
+        sample.hide();
+        sample.show();
+        QWidget* window = sample.window();
+        QVERIFY(window->windowHandle());
+        QCOMPARE(window->windowHandle()->title(), QStringLiteral("Образец & Co"));
+        QVERIFY(window->windowHandle()->windowStates() & Qt::WindowFullScreen);
+        QCOMPARE(window->geometry(), QRect(0, 0, 1280, 800));
+        QCOMPARE(QAccessible::queryAccessibleInterface(window)->text(QAccessible::Name),
+                 QStringLiteral("Образец & Co"));
+        QVERIFY(sample.optionA->hasFocus());
+    }
+
+    void aFixedWindowIsBorderlessAtTheTopLeft() {
+        FixedSample& sample = testing::shown<FixedSample>();
+        QWidget* window = sample.window();
+        QCOMPARE(window->windowType(), Qt::Window);
+        QVERIFY(window->windowFlags() & Qt::FramelessWindowHint);
+        QVERIFY(!(window->windowHandle()->windowStates() & Qt::WindowFullScreen));
+        QCOMPARE(window->geometry(), QRect(0, 0, 1280, 800));
+        QCOMPARE(sample.width(), 19200.0);
+    }
+
+    void anOrdinaryWindowHasATitleBarAndItsEmptyCaption() {
+        OrdinarySample& sample = testing::shown<OrdinarySample>();
+        QWidget* window = sample.window();
+        QCOMPARE(window->windowType(), Qt::Window);
+        QVERIFY(!(window->windowFlags() & Qt::FramelessWindowHint));
+        QVERIFY(!(window->windowHandle()->windowStates() & Qt::WindowFullScreen));
+        QCOMPARE(window->size(), QSize(304, 202));
+        QCOMPARE(sample.caption(), QString());
+        QCOMPARE(QAccessible::queryAccessibleInterface(window)->text(QAccessible::Name), QString());
+    }
+};
+
+ZEMLOR_TEST_MAIN(TestAccessibility)
+#include "test_accessibility.moc"
