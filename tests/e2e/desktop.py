@@ -322,6 +322,10 @@ class Desktop:
     def type(self, text):
         self._x(["xdotool", "type", "--delay", "30", "--", text], check=True)
 
+    def key(self, *names):
+        """Presses keys by their X names ("Return", "ctrl+End") on the focused window."""
+        self._x(["xdotool", "key", "--delay", "30", *names], check=True)
+
     def clipboard(self):
         """The text on the X clipboard, as another program reads it."""
         result = self._x(["xclip", "-o", "-selection", "clipboard"], stdout=subprocess.PIPE,
@@ -331,7 +335,7 @@ class Desktop:
 
     def offer_clipboard(self, text):
         """Puts a text on the X clipboard from another program (xclip keeps offering it until
-        someone else takes the clipboard)."""
+        someone else takes the clipboard); gives that program's process."""
         helper = subprocess.Popen(["xclip", "-i", "-selection", "clipboard", "-quiet"],
                                   env=self.environment(), stdin=subprocess.PIPE,
                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
@@ -343,6 +347,7 @@ class Desktop:
         while self.clipboard() != text:
             check(time.monotonic() < deadline, "xclip did not take the clipboard")
             time.sleep(0.05)
+        return helper
 
 
 def _stop(process):
