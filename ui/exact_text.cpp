@@ -46,6 +46,21 @@ int ExactText::index(int position) const {
     return position + int(before - m_crlf.begin());
 }
 
+int ExactText::position(int index) const {
+    // The k-th CR LF starts at m_crlf[k] + k in the exact text; those that end before `index`
+    // take one character more there than in the document.
+    int low = 0;
+    int high = int(m_crlf.size());
+    while (low < high) {
+        const int k = (low + high) / 2;
+        if (m_crlf[k] + k + 1 < index)
+            low = k + 1;
+        else
+            high = k;
+    }
+    return index - low;
+}
+
 QChar ExactText::documentChar(int position) const {
     const QChar c = m_text.at(index(position));
     return isBreak(c) ? QChar(QChar::ParagraphSeparator) : c;

@@ -25,6 +25,9 @@ public:
 
     // Where the document's character at `position` (or the end) starts in the exact text.
     int index(int position) const;
+    // The document position of the character at `index` of the exact text (or the end); the LF
+    // of a CR LF gives the position after that break.
+    int position(int index) const;
     // The document's form of its character at `position`: the paragraph separator for a line
     // break, the character itself otherwise.
     QChar documentChar(int position) const;

@@ -3,6 +3,7 @@
 #include "ui/activity.h"
 #include "ui/clipboard.h"
 #include "ui/program.h"
+#include "ui/text_box_accessible.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -101,6 +102,8 @@ TextBox::TextBox(Container& parent, const QString& name, const Rect& rect, const
     : Control(parent, name, rect, makeEditor(*this, parent.childParent(), lines), Kind::Windowed),
       m_lines(lines) {
     widget()->setFocusPolicy(Qt::StrongFocus);
+    if (lines == Lines::Multi)
+        installTextBoxAccessible();
     setBackColor(QColor(255, 255, 255));
     setText(text);
 }
@@ -143,11 +146,16 @@ void TextBox::append(const QString& text) {
 }
 
 void TextBox::insertAtCaret(const QString& text) {
-    auto& editor = *static_cast<PlainWidget*>(widget());
-    QTextCursor cursor = editor.textCursor();
-    const int start = cursor.selectionStart();
-    m_exact.replace(start, cursor.selectionEnd() - start, text);
-    writeDocument([&](PlainWidget&) {
+    const QTextCursor cursor = static_cast<PlainWidget*>(widget())->textCursor();
+    replaceRange(cursor.selectionStart(), cursor.selectionEnd(), text);
+}
+
+void TextBox::replaceRange(int from, int to, const QString& text) {
+    m_exact.replace(from, to - from, text);
+    writeDocument([&](PlainWidget& editor) {
+        QTextCursor cursor(editor.document());
+        cursor.setPosition(from);
+        cursor.setPosition(to, QTextCursor::KeepAnchor);
         cursor.insertText(text);
         editor.setTextCursor(cursor);
         editor.ensureCursorVisible();

@@ -49,6 +49,9 @@ private:
     // Puts an exact text at the caret of the multi-line editor, over its selection (a paste or
     // a drop).
     void insertAtCaret(const QString& text);
+    // Puts an exact text in place of the multi-line editor's characters from `from` to `to`,
+    // and leaves the caret after it.
+    void replaceRange(int from, int to, const QString& text);
     // Runs a change of the editor's document that the layer makes itself and has already
     // written into the exact text.
     template <class Change> void writeDocument(Change change);
