@@ -1,0 +1,233 @@
+// Text boxes keep one exact text: the map between the text and the editor's document, edits at
+// any place, the keyboard's cut, copy, paste and undo, appending, and what a screen reader
+// reads and writes.
+#include "testing.h"
+
+#include "ui/clipboard.h"
+#include "ui/exact_text.h"
+#include "ui/screen.h"
+#include "ui/text_box.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace {
+
+class Boxes : public ui::Screen {
+public:
+    Boxes()
+        : ui::Screen(QStringLiteral("Boxes"), QStringLiteral("Boxes"), ui::WindowKind::FullScreen) {
+        memo = &add<ui::TextBox>(QStringLiteral("Text1"), ui::Rect{0, 0, 6000, 3000}, QString(),
+                                 ui::TextBox::Lines::Multi);
+        line = &add<ui::TextBox>(QStringLiteral("Text2"), ui::Rect{0, 4000, 6000, 600});
+        setTabOrder({memo, line});
+        memo->onChange = [this] { ++changes; };
+    }
+    ui::TextBox* memo;
+    ui::TextBox* line;
+    int changes = 0;
+};
+
+QPlainTextEdit& editorOf(ui::TextBox& box) {
+    return *qobject_cast<QPlainTextEdit*>(box.widget());
+}
+
+void select(ui::TextBox& box, int from, int to) {
+    QPlainTextEdit& editor = editorOf(box);
+    QTextCursor cursor = editor.textCursor();
+    cursor.setPosition(from);
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
+    editor.setTextCursor(cursor);
+}
+
+QAccessibleTextInterface* readerText(ui::TextBox& box) {
+    QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(box.widget());
+    return seen ? seen->textInterface() : nullptr;
+}
+
+} // namespace
+
+class TestTextBox : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        testing::freshRun();
+        ui::clipboard::setSilentForTests(false);
+        QGuiApplication::clipboard()->clear();
+    }
+    void cleanup() { ui::clipboard::setSilentForTests(false); }
+
+    // One edit of the document (at a position, so many characters removed, an exact text put
+    // in) and the exact text it leaves.
+    void exactTextEdits_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("removed");
+        QTest::addColumn<QString>("inserted");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("documentLength");
+        QTest::newRow("after a CR LF") << "a\r\nb" << 2 << 0 << "X"
+                                       << "a\r\nXb" << 4;
+        QTest::newRow("before a CR LF") << "a\r\nb" << 1 << 0 << "X"
+                                        << "aX\r\nb" << 4;
+        QTest::newRow("a CR LF removed") << "a\r\nb" << 1 << 1 << ""
+                                         << "ab" << 2;
+        QTest::newRow("across breaks") << "a\r\nb\rc\r\nd" << 1 << 4 << "-"
+                                       << "a-\r\nd" << 4;
+        QTest::newRow("at the end") << "a\r\n"
+                                    << 2 << 0 << "b\r\nc"
+                                    << "a\r\nb\r\nc" << 5;
+        QTest::newRow("LF after a lone CR") << "a\r" << 2 << 0 << "\n"
+                                            << "a\r\n"
+                                            << 3;
+        QTest::newRow("a line break replaced") << "x\r\ny\u2028z" << 1 << 1 << "\n"
+                                               << "x\ny\u2028z" << 5;
+        QTest::newRow("everything") << "\r\n\r\n"
+                                    << 0 << 2 << "\u00A0"
+                                    << "\u00A0" << 1;
+    }
+    void exactTextEdits() {
+        QFETCH(QString, before);
+        QFETCH(int, position);
+        QFETCH(int, removed);
+        QFETCH(QString, inserted);
+        QFETCH(QString, after);
+        QFETCH(int, documentLength);
+        ui::ExactText exact;
+        exact.reset(before);
+        exact.replace(position, removed, inserted);
+        QCOMPARE(exact.text(), after);
+        QCOMPARE(exact.documentLength(), documentLength);
+        // The editor's document, given the same edit, holds as many characters.
+        QTextDocument document;
+        document.setPlainText(before);
+        QTextCursor cursor(&document);
+        cursor.setPosition(position);
+        cursor.setPosition(position + removed, QTextCursor::KeepAnchor);
+        cursor.insertText(inserted);
+        QCOMPARE(document.characterCount() - 1, exact.documentLength());
+    }
+
+    void exactTextMapsPositions() {
+        ui::ExactText exact;
+        exact.reset(QStringLiteral("x\r\ny\r\nz\rw"));
+        const QList<int> indexes{0, 1, 3, 4, 6, 7, 8, 9};
+        for (int position = 0; position < indexes.size(); ++position) {
+            QCOMPARE(exact.index(position), indexes[position]);
+            QCOMPARE(exact.position(indexes[position]), position);
+        }
+        QCOMPARE(exact.position(2), 2); // the LF of the first CR LF: after that break
+        QCOMPARE(exact.slice(1, 4), QStringLiteral("\r\ny\r\n"));
+        QCOMPARE(exact.documentChar(1), QChar(QChar::ParagraphSeparator));
+        QCOMPARE(exact.documentChar(5), QChar(QChar::ParagraphSeparator));
+        QCOMPARE(exact.documentChar(6), QLatin1Char('w'));
+    }
+
+    // Typing, deleting and undoing in the middle touch only the characters they edit.
+    void editsInTheMiddleKeepTheBreaksAround() {
+        Boxes& boxes = testing::shown<Boxes>();
+        ui::TextBox& memo = *boxes.memo;
+        QPlainTextEdit& editor = editorOf(memo);
+        const QString text = QStringLiteral("one\rtwo\u00A0\r\nthree\u2028four\n");
+        memo.setText(text);
+        QCOMPARE(boxes.changes, 0);
+        select(memo, 6, 6); // between "tw" and "o"
+        QTest::keyClicks(&editor, QStringLiteral("!"));
+        QCOMPARE(memo.text(), QStringLiteral("one\rtw!o\u00A0\r\nthree\u2028four\n"));
+        QCOMPARE(boxes.changes, 1);
+        select(memo, 9, 10); // the CR LF
+        QTest::keyClick(&editor, Qt::Key_Delete);
+        QCOMPARE(memo.text(), QStringLiteral("one\rtw!o\u00A0three\u2028four\n"));
+        QTest::keySequence(&editor, QKeySequence::Undo);
+        QCOMPARE(memo.text(), QStringLiteral("one\rtw!o\u00A0\r\nthree\u2028four\n"));
+        QTest::keySequence(&editor, QKeySequence::Undo);
+        QCOMPARE(memo.text(), text);
+    }
+
+    // The keyboard's copy and cut take the exact characters of the selection; its paste puts
+    // the clipboard's exact text at the caret, and a clipboard without an answer changes
+    // nothing.
+    void keyboardCutCopyAndPaste() {
+        Boxes& boxes = testing::shown<Boxes>();
+        ui::TextBox& memo = *boxes.memo;
+        QPlainTextEdit& editor = editorOf(memo);
+        memo.setText(QStringLiteral("a\u00A0\r\nb\rc"));
+        select(memo, 1, 4);
+        QTest::keySequence(&editor, QKeySequence::Copy);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("\u00A0\r\nb"));
+        QTest::keySequence(&editor, QKeySequence::Cut);
+        QCOMPARE(memo.text(), QStringLiteral("a\rc"));
+        select(memo, 2, 2);
+        QTest::keySequence(&editor, QKeySequence::Paste);
+        QCOMPARE(memo.text(), QStringLiteral("a\r\u00A0\r\nbc"));
+        QCOMPARE(editor.textCursor().position(), 5);
+
+        ui::clipboard::setSilentForTests(true);
+        const int changes = boxes.changes;
+        QTest::keySequence(&editor, QKeySequence::Paste);
+        QCOMPARE(memo.text(), QStringLiteral("a\r\u00A0\r\nbc"));
+        QCOMPARE(boxes.changes, changes);
+    }
+
+    // Appending changes nothing before the end, wherever the caret stood.
+    void appendAddsAtTheEnd() {
+        Boxes& boxes = testing::shown<Boxes>();
+        ui::TextBox& memo = *boxes.memo;
+        memo.setText(QStringLiteral("a\rb"));
+        select(memo, 0, 1);
+        memo.append(QStringLiteral("\u00A0c"));
+        memo.append(QString());
+        QCOMPARE(memo.text(), QStringLiteral("a\rb\u00A0c"));
+        QCOMPARE(editorOf(memo).textCursor().position(), 5);
+        QVERIFY(!editorOf(memo).textCursor().hasSelection());
+        QCOMPARE(boxes.changes, 0); // a write by the program, not an edit by the user
+
+        ui::TextBox& line = *boxes.line;
+        line.setText(QStringLiteral("x\ty"));
+        line.append(QStringLiteral("\u00A0z"));
+        QCOMPARE(line.text(), QStringLiteral("x\ty\u00A0z"));
+        QCOMPARE(static_cast<QLineEdit*>(line.widget())->text(), line.text());
+    }
+
+    // A screen reader counts in the exact text: its characters, its caret, its selection, and
+    // what it writes goes in exactly.
+    void aScreenReaderReadsAndWritesTheExactText() {
+        Boxes& boxes = testing::shown<Boxes>();
+        ui::TextBox& memo = *boxes.memo;
+        memo.setText(QStringLiteral("ab\r\ncd\u00A0"));
+        QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(memo.widget());
+        QVERIFY(seen);
+        QCOMPARE(seen->role(), QAccessible::EditableText);
+        QVERIFY(seen->state().multiLine);
+        QVERIFY(seen->state().editable);
+        QCOMPARE(seen->text(QAccessible::Value), memo.text());
+        QAccessibleTextInterface* text = readerText(memo);
+        QVERIFY(text);
+        QCOMPARE(text->characterCount(), 7);
+        QCOMPARE(text->text(2, 5), QStringLiteral("\r\nc"));
+
+        select(memo, 3, 4); // "c"
+        QCOMPARE(text->cursorPosition(), 5);
+        int start = -1;
+        int end = -1;
+        text->selection(0, &start, &end);
+        QCOMPARE(start, 4);
+        QCOMPARE(end, 5);
+        text->setCursorPosition(4);
+        QCOMPARE(editorOf(memo).textCursor().position(), 3);
+
+        QAccessibleEditableTextInterface* editable = seen->editableTextInterface();
+        QVERIFY(editable);
+        editable->insertText(4, QStringLiteral("\r"));
+        QCOMPARE(memo.text(), QStringLiteral("ab\r\n\rcd\u00A0"));
+        editable->deleteText(0, 4);
+        QCOMPARE(memo.text(), QStringLiteral("\rcd\u00A0"));
+        QCOMPARE(text->characterCount(), 4);
+    }
+};
+
+ZEMLOR_TEST_MAIN(TestTextBox)
+#include "test_text_box.moc"
