@@ -39,29 +39,46 @@ void ExactText::reset(const QString& text) {
     m_text = text;
     m_documentLength = made.length;
     m_crlf = std::move(made.crlf);
+    m_display.clear();
 }
 
+namespace {
+int countBelow(const std::vector<int>& positions, int position) {
+    return int(std::lower_bound(positions.begin(), positions.end(), position) - positions.begin());
+}
+
+// Moves every position from `from` on by `shift`.
+void shiftFrom(std::vector<int>& positions, int from, int shift) {
+    for (auto it = std::lower_bound(positions.begin(), positions.end(), from);
+         it != positions.end(); ++it)
+        *it += shift;
+}
+} // namespace
+
 int ExactText::index(int position) const {
-    const auto before = std::lower_bound(m_crlf.begin(), m_crlf.end(), position);
-    return position + int(before - m_crlf.begin());
+    return position + countBelow(m_crlf, position) - countBelow(m_display, position);
 }
 
 int ExactText::position(int index) const {
-    // The k-th CR LF starts at m_crlf[k] + k in the exact text; those that end before `index`
-    // take one character more there than in the document.
     int low = 0;
-    int high = int(m_crlf.size());
+    int high = m_documentLength;
     while (low < high) {
-        const int k = (low + high) / 2;
-        if (m_crlf[k] + k + 1 < index)
-            low = k + 1;
+        const int middle = (low + high) / 2;
+        if (this->index(middle) < index)
+            low = middle + 1;
         else
-            high = k;
+            high = middle;
     }
-    return index - low;
+    return low;
+}
+
+bool ExactText::isDisplayBreak(int position) const {
+    return std::binary_search(m_display.begin(), m_display.end(), position);
 }
 
 QChar ExactText::documentChar(int position) const {
+    if (isDisplayBreak(position))
+        return QChar(QChar::ParagraphSeparator);
     const QChar c = m_text.at(index(position));
     return isBreak(c) ? QChar(QChar::ParagraphSeparator) : c;
 }
@@ -71,26 +88,39 @@ QString ExactText::slice(int from, int to) const {
     return m_text.mid(start, index(to) - start);
 }
 
-void ExactText::replace(int position, int removed, const QString& inserted) {
+bool ExactText::replace(int position, int removed, const QString& inserted) {
     const int from = index(position);
     const int to = index(position + removed);
     const Split made = split(inserted);
     if (from == m_text.size() && removed == 0)
         m_text.append(inserted);
-    else
+    else if (to > from || !inserted.isEmpty())
         m_text.replace(from, to - from, inserted);
 
-    const auto first = std::lower_bound(m_crlf.begin(), m_crlf.end(), position);
-    const auto last = std::lower_bound(first, m_crlf.end(), position + removed);
     const int shift = made.length - removed;
-    for (auto it = last; it != m_crlf.end(); ++it)
-        *it += shift;
-    const auto at = m_crlf.erase(first, last);
+    const auto erase = [&](std::vector<int>& positions) {
+        const auto first = std::lower_bound(positions.begin(), positions.end(), position);
+        const auto last = std::lower_bound(first, positions.end(), position + removed);
+        return positions.erase(first, last);
+    };
+    erase(m_display);
+    shiftFrom(m_display, position, shift);
+    const auto at = erase(m_crlf);
+    const int kept = int(at - m_crlf.begin());
+    shiftFrom(m_crlf, position, shift);
     std::vector<int> added(made.crlf);
     for (int& offset : added)
         offset += position;
-    m_crlf.insert(at, added.begin(), added.end());
+    m_crlf.insert(m_crlf.begin() + kept, added.begin(), added.end());
     m_documentLength += shift;
+    return to > from || !inserted.isEmpty();
+}
+
+void ExactText::addDisplayBreak(int position) {
+    shiftFrom(m_crlf, position, 1);
+    shiftFrom(m_display, position, 1);
+    m_display.insert(std::lower_bound(m_display.begin(), m_display.end(), position), position);
+    ++m_documentLength;
 }
 
 QString ExactText::fromTyped(const QString& documentText) {

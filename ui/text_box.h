@@ -3,6 +3,7 @@
 #include "ui/exact_text.h"
 
 #include <functional>
+#include <vector>
 
 namespace ui {
 
@@ -50,17 +51,39 @@ private:
     // a drop).
     void insertAtCaret(const QString& text);
     // Puts an exact text in place of the multi-line editor's characters from `from` to `to`,
-    // and leaves the caret after it.
+    // and leaves the caret after it; an edit of the user, which Ctrl+Z undoes.
     void replaceRange(int from, int to, const QString& text);
+    void writeRange(int from, int to, const QString& text);
+    // The history of the user's edits, in exact text: Ctrl+Z and Ctrl+Shift+Z (or Ctrl+Y) walk
+    // it; a write by the program (setText, append) starts it again.
+    void record(int index, const QString& removed, const QString& inserted);
+    void forgetHistory();
+    void undo();
+    void redo();
+    void caretMoved();
+    void keepParagraphsShort(int position);
+    // Runs keepParagraphsShort for an edit the user made with a key.
+    void settleParagraphs();
+    // The document again from the exact text, without display breaks (the box's width or
+    // font changed, so its lines wrap elsewhere).
+    void rebuildDocument();
     // Runs a change of the editor's document that the layer makes itself and has already
     // written into the exact text.
     template <class Change> void writeDocument(Change change);
     void edited();
 
+    struct Step {
+        int index; // in the exact text
+        QString removed;
+        QString inserted;
+    };
+    std::vector<Step> m_undo;
+    std::vector<Step> m_redo;
     ExactText m_exact;
     QString m_passwordChar;
     Lines m_lines;
     bool m_writing = false;
+    int m_settleAt = -1;
 };
 
 } // namespace ui

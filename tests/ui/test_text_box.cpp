@@ -12,6 +12,8 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextLayout>
 
 namespace {
 
@@ -190,6 +192,98 @@ private slots:
         line.append(QStringLiteral("\u00A0z"));
         QCOMPARE(line.text(), QStringLiteral("x\ty\u00A0z"));
         QCOMPARE(static_cast<QLineEdit*>(line.widget())->text(), line.text());
+    }
+
+    // Ctrl+Z undoes the user's edits in exact text, Ctrl+Shift+Z does them again; a write by
+    // the program starts the history again.
+    void undoAndRedo() {
+        Boxes& boxes = testing::shown<Boxes>();
+        ui::TextBox& memo = *boxes.memo;
+        QPlainTextEdit& editor = editorOf(memo);
+        const QString text = QStringLiteral("a\rb\r\nc");
+        memo.setText(text);
+        select(memo, 5, 5);
+        QTest::keyClicks(&editor, QStringLiteral("xy"));
+        QTest::keyClick(&editor, Qt::Key_Return);
+        QGuiApplication::clipboard()->setText(QStringLiteral("\r\u00A0"));
+        QTest::keySequence(&editor, QKeySequence::Paste);
+        const QString edited = text + QStringLiteral("xy\r\n\r\u00A0");
+        QCOMPARE(memo.text(), edited);
+        QTest::keySequence(&editor, QKeySequence::Undo);
+        QCOMPARE(memo.text(), text + QStringLiteral("xy\r\n"));
+        QTest::keySequence(&editor, QKeySequence::Undo);
+        QTest::keySequence(&editor, QKeySequence::Undo);
+        QCOMPARE(memo.text(), text);
+        QTest::keySequence(&editor, QKeySequence::Undo); // nothing left to undo
+        QCOMPARE(memo.text(), text);
+        QTest::keySequence(&editor, QKeySequence::Redo);
+        QTest::keySequence(&editor, QKeySequence::Redo);
+        QTest::keySequence(&editor, QKeySequence::Redo);
+        QCOMPARE(memo.text(), edited);
+
+        memo.append(QStringLiteral("!"));
+        QTest::keySequence(&editor, QKeySequence::Undo);
+        QCOMPARE(memo.text(), edited + QLatin1Char('!'));
+    }
+
+    // A long paragraph is cut into parts for display only: the text, the clipboard and a screen
+    // reader never see the cuts, the caret steps over them as over the wrap of a line, and
+    // Backspace, Delete and typing beside them edit the characters around them.
+    void aLongParagraphIsCutForDisplayOnly() {
+        Boxes& boxes = testing::shown<Boxes>();
+        ui::TextBox& memo = *boxes.memo;
+        QPlainTextEdit& editor = editorOf(memo);
+        QString text;
+        for (int i = 0; text.size() < 5000; ++i)
+            text += QStringLiteral("слово%1\u00A0и ").arg(i);
+        memo.setText(text);
+        memo.append(QStringLiteral("!"));
+        text += QLatin1Char('!');
+        QTextDocument& document = *editor.document();
+        QVERIFY(document.blockCount() > 3);
+        QCOMPARE(memo.text(), text);
+        QCOMPARE(readerText(memo)->characterCount(), int(text.size()));
+        editor.selectAll();
+        QTest::keySequence(&editor, QKeySequence::Copy);
+        QCOMPARE(QGuiApplication::clipboard()->text(), text);
+
+        // Each cut stands where a line of the whole paragraph wraps: the parts show as many
+        // lines as the paragraph would.
+        const qreal width = document.firstBlock().layout()->lineAt(0).width();
+        QTextLayout whole(text, document.defaultFont());
+        whole.setTextOption(document.defaultTextOption());
+        whole.beginLayout();
+        int wholeLines = 0;
+        for (QTextLine line = whole.createLine(); line.isValid(); line = whole.createLine()) {
+            line.setLineWidth(width);
+            ++wholeLines;
+        }
+        whole.endLayout();
+        int lines = 0;
+        for (QTextBlock part = document.firstBlock(); part.isValid(); part = part.next())
+            lines += part.layout()->lineCount();
+        QCOMPARE(lines, wholeLines);
+
+        const int cut = document.findBlockByNumber(1).position(); // the start of the second part
+        select(memo, cut - 1, cut - 1);
+        QCOMPARE(editor.textCursor().position(), cut); // never before a cut
+        const int index = cut - 1;                     // the character before the cut
+        QTest::keyClick(&editor, Qt::Key_Backspace);
+        QCOMPARE(memo.text(), QString(text).remove(index - 1, 1));
+        QTest::keySequence(&editor, QKeySequence::Undo);
+        QCOMPARE(memo.text(), text);
+        select(memo, document.findBlockByNumber(1).position(),
+               document.findBlockByNumber(1).position());
+        QTest::keyClick(&editor, Qt::Key_Left);
+        QTest::keyClicks(&editor, QStringLiteral("#"));
+        QCOMPARE(memo.text(), QString(text).insert(index - 1, QLatin1Char('#')));
+        QTest::keySequence(&editor, QKeySequence::Undo);
+        QCOMPARE(memo.text(), text);
+
+        // A new width wraps the lines elsewhere: the document is built again, without cuts.
+        memo.setWidth(8000);
+        QCOMPARE(document.blockCount(), 1);
+        QCOMPARE(memo.text(), text);
     }
 
     // A screen reader counts in the exact text: its characters, its caret, its selection, and
