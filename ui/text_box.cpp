@@ -52,6 +52,9 @@ public:
                          [this] { m_owner.caretMoved(); });
     }
 
+    // Set once the box around the editor is built (the control gives it its font before).
+    bool ownerBuilt = false;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override {
         if (event == QKeySequence::Undo || event == QKeySequence::Redo) {
@@ -64,25 +67,6 @@ protected:
             event->accept();
             return;
         }
-        stepOverDisplayBreak(event);
-        keyPressKeepingParagraphs(event);
-    }
-
-    void inputMethodEvent(QInputMethodEvent* event) override {
-        QPlainTextEdit::inputMethodEvent(event);
-        m_owner.settleParagraphs();
-    }
-
-    void keyPressKeepingParagraphs(QKeyEvent* event) {
-        // Every Enter, with Shift or without, breaks the line as the box writes it: CR LF.
-        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-            (event->modifiers() & Qt::ShiftModifier)) {
-            QKeyEvent plain(event->type(), event->key(), event->modifiers() & ~Qt::ShiftModifier,
-                            event->text(), event->isAutoRepeat(), ushort(event->count()));
-            QPlainTextEdit::keyPressEvent(&plain);
-            event->setAccepted(plain.isAccepted());
-            return;
-        }
         // A paste reads the clipboard as every paste of the system does: a clipboard whose
         // owner does not answer changes nothing.
         if (event == QKeySequence::Paste && !isReadOnly()) {
@@ -92,7 +76,22 @@ protected:
             event->accept();
             return;
         }
-        QPlainTextEdit::keyPressEvent(event);
+        stepOverDisplayBreak(event);
+        // Every Enter, with Shift or without, breaks the line as the box writes it: CR LF.
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+            (event->modifiers() & Qt::ShiftModifier)) {
+            QKeyEvent plain(event->type(), event->key(), event->modifiers() & ~Qt::ShiftModifier,
+                            event->text(), event->isAutoRepeat(), ushort(event->count()));
+            QPlainTextEdit::keyPressEvent(&plain);
+            event->setAccepted(plain.isAccepted());
+        } else {
+            QPlainTextEdit::keyPressEvent(event);
+        }
+        m_owner.settleParagraphs();
+    }
+
+    void inputMethodEvent(QInputMethodEvent* event) override {
+        QPlainTextEdit::inputMethodEvent(event);
         m_owner.settleParagraphs();
     }
 
@@ -107,11 +106,6 @@ protected:
             m_owner.rebuildDocument();
     }
 
-public:
-    // Set once the box around the editor is built (the control gives it its font before).
-    bool ownerBuilt = false;
-
-protected:
     // Pasted and dropped text is plain text, whatever else the clipboard offers, and goes in
     // exactly as it is.
     void insertFromMimeData(const QMimeData* source) override {
@@ -346,8 +340,8 @@ void TextBox::caretMoved() {
 // start of one of its lines, the last part a few lines long. A display break beside an edited
 // paragraph may no longer stand where a line wraps: the two parts join again.
 void TextBox::keepParagraphsShort(int position) {
-    constexpr int SplitAbove = 600; // characters in a paragraph
-    constexpr int Part = 300;       // characters in a part, at least
+    constexpr int SplitAbove = 400; // characters in a paragraph
+    constexpr int Part = 200;       // characters in a part, at least
     constexpr int LinesAfter = 1;   // lines after the last break besides its own, at least
     auto& editor = *static_cast<PlainWidget*>(widget());
     QTextDocument* document = editor.document();
