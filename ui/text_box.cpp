@@ -42,6 +42,9 @@ public:
         // Tab moves the focus on, as in every text box of the system.
         setTabChangesFocus(true);
         setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        // No layout gives a text box scroll bars: the text wraps at the box's full width.
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         // The box keeps the history of its exact edits itself (see TextBox::undo).
         document()->setUndoRedoEnabled(false);
         QObject::connect(document(), &QTextDocument::contentsChange,

@@ -322,9 +322,9 @@ class Desktop:
     def type(self, text):
         self._x(["xdotool", "type", "--delay", "30", "--", text], check=True)
 
-    def key(self, *names):
-        """Presses keys by their X names ("Return", "ctrl+End") on the focused window."""
-        self._x(["xdotool", "key", "--delay", "30", *names], check=True)
+    def key(self, *keys):
+        """Presses keys or key combinations by their X names ("ctrl+a", "Return")."""
+        self._x(["xdotool", "key", "--delay", "30", "--", *keys], check=True)
 
     def clipboard(self):
         """The text on the X clipboard, as another program reads it."""
