@@ -27,6 +27,22 @@ public:
                          [this](const QString& text) { m_owner.userEdited(text); });
     }
 
+protected:
+    // A paste reads the clipboard as every paste of the system does: a clipboard whose owner
+    // does not answer changes nothing.
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event != QKeySequence::Paste || isReadOnly()) {
+            QLineEdit::keyPressEvent(event);
+            return;
+        }
+        event->accept();
+        const std::optional<QString> pasted = clipboard::text();
+        if (!pasted || pasted->isEmpty())
+            return;
+        insert(*pasted);
+        m_owner.userEdited(text());
+    }
+
 private:
     TextBox& m_owner;
 };

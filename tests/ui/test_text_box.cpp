@@ -172,6 +172,18 @@ private slots:
         QTest::keySequence(&editor, QKeySequence::Paste);
         QCOMPARE(memo.text(), QStringLiteral("a\r\u00A0\r\nbc"));
         QCOMPARE(boxes.changes, changes);
+
+        // A single-line box pastes by the same rule.
+        ui::TextBox& line = *boxes.line;
+        auto& edit = *static_cast<QLineEdit*>(line.widget());
+        line.setText(QStringLiteral("12"));
+        edit.setCursorPosition(1);
+        QTest::keySequence(&edit, QKeySequence::Paste);
+        QCOMPARE(line.text(), QStringLiteral("12"));
+        ui::clipboard::setSilentForTests(false);
+        QGuiApplication::clipboard()->setText(QStringLiteral("\u00A0,5"));
+        QTest::keySequence(&edit, QKeySequence::Paste);
+        QCOMPARE(line.text(), QStringLiteral("1\u00A0,52"));
     }
 
     // Appending changes nothing before the end, wherever the caret stood.
