@@ -108,6 +108,21 @@ def main():
                      f"{ours_per_s:.2f} ms", f"{floor_per_s:.2f} ms",
                      ours_per_s / floor_per_s if floor_per_s else None, 2.0))
 
+        keys = [bench.run(bench.shell, "keys") for _ in range(5)]
+        on_empty, on_lines, typed_empty, typed_lines, on_paragraph, typed_paragraph = (
+            statistics.median(run[i] for run in keys) for i in range(6))
+        for figure, ours, floor in (
+                ("Editor: an on-screen key on 40,000 characters in lines (CPU with its frame)",
+                 on_lines, on_empty),
+                ("Editor: a key typed at the end of 40,000 characters in lines", typed_lines,
+                 typed_empty),
+                ("Editor: an on-screen key on 40,000 characters in one paragraph", on_paragraph,
+                 on_empty),
+                ("Editor: a key typed at the end of 40,000 characters in one paragraph",
+                 typed_paragraph, typed_empty)):
+            rows.append((figure, f"{ours / 1e6:.2f} ms", f"{floor / 1e6:.2f} ms (empty document)",
+                         ours / floor, 1.5))
+
         rss, pictures, screens = bench.run(bench.shell, "memory")
         bare_rss = bench.run(bench.bare, "memory")[0]
         mib = 1 / (1024 * 1024)

@@ -9,8 +9,13 @@
 //                         intervals of every running timer
 //   shell_bench memory    shows every wallpaper, opens every built screen once, prints the
 //                         resident memory (bytes) and the bytes of the pictures as shown
+//   shell_bench keys      opens the text editor and prints the CPU time (ns) of one key press
+//                         and its frame: an on-screen key on an empty document and on one of
+//                         40,000 characters, then a key typed at the end of each, then the
+//                         same on 40,000 characters in one paragraph (on-screen, typed)
 //
 // Every result is one line "key value ..." on stdout; bench/run.py compares it with the floor.
+#include "programs/zte.h"
 #include "shell/launcher.h"
 #include "shell/settings.h"
 #include "shell/zms.h"
@@ -24,12 +29,15 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <set>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -215,6 +223,69 @@ int memory() {
     return 0;
 }
 
+// A document of about `size` characters: lines of text with CR LF, as a pasted letter has, or
+// one paragraph, as the on-screen keys write (they have no line break).
+QString longDocument(int size, bool lines) {
+    const QString piece = lines
+                              ? QStringLiteral("Строка письма, набранная заранее: 0123456789.\r\n")
+                              : QStringLiteral("слово за словом ");
+    QString text;
+    while (text.size() < size)
+        text += piece;
+    text.truncate(size);
+    return text;
+}
+
+// The CPU time of one key press and its frame, the median of a run of presses on a document.
+long long keyCost(ZTE& zte, PaintWatch& watch, const QString& document, bool typed) {
+    zte.text1().setText(document);
+    QWidget* editor = zte.text1().widget();
+    if (typed) {
+        editor->setFocus();
+        QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+        QCoreApplication::sendEvent(editor, &end);
+    }
+    paintNow(zte);
+    runFor(100);
+    constexpr int Presses = 200;
+    std::vector<long long> costs;
+    for (int i = 0; i < Presses; ++i) {
+        const long long start = processCpuNs();
+        if (typed) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("ф"));
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("ф"));
+            QCoreApplication::sendEvent(editor, &press);
+            QCoreApplication::sendEvent(editor, &release);
+        } else {
+            zte.key(QStringLiteral("Ф")).click();
+        }
+        waitForFrame(watch);
+        costs.push_back(processCpuNs() - start);
+    }
+    std::sort(costs.begin(), costs.end());
+    return costs[costs.size() / 2];
+}
+
+int keys() {
+    ZMS& zms = ui::screen<ZMS>();
+    zms.show();
+    unlock(zms);
+    zms.command(2).click();
+    ZTE& zte = ui::screen<ZTE>();
+    PaintWatch watch;
+    qApp->installEventFilter(&watch);
+    paintNow(zte);
+    runFor(300);
+    constexpr int Long = 40000;
+    const QString lines = longDocument(Long, true);
+    const QString paragraph = longDocument(Long, false);
+    std::printf("keys %lld %lld %lld %lld %lld %lld\n", keyCost(zte, watch, QString(), false),
+                keyCost(zte, watch, lines, false), keyCost(zte, watch, QString(), true),
+                keyCost(zte, watch, lines, true), keyCost(zte, watch, paragraph, false),
+                keyCost(zte, watch, paragraph, true));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -222,7 +293,8 @@ int main(int argc, char** argv) {
     if (const std::optional<QString> code = shell::loadInitialAccessCode(nullptr))
         shell::setInitialAccessCode(*code);
     // The figures that measure one piece of work drive the timers themselves.
-    ui::Timer::setDrivenByHand(mode == QLatin1String("tick") || mode == QLatin1String("memory"));
+    ui::Timer::setDrivenByHand(mode == QLatin1String("tick") || mode == QLatin1String("memory") ||
+                               mode == QLatin1String("keys"));
     QApplication app(argc, argv);
     ui::prepareApplication(app);
     if (mode == QLatin1String("startup"))
@@ -233,6 +305,8 @@ int main(int argc, char** argv) {
         return idle(argc > 2 ? std::atoi(argv[2]) : 20);
     if (mode == QLatin1String("memory"))
         return memory();
-    std::fprintf(stderr, "usage: shell_bench startup|tick|idle SECONDS|memory\n");
+    if (mode == QLatin1String("keys"))
+        return keys();
+    std::fprintf(stderr, "usage: shell_bench startup|tick|idle SECONDS|memory|keys\n");
     return 2;
 }

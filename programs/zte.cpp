@@ -167,15 +167,16 @@ void ZTE::connectHandlers() {
     command(48).onClick = [this] { command48Click(); };
 }
 
-// Every key writes the whole document: its string lands at the very end, wherever the caret
-// stands and whatever is selected. Only "Прописные" chooses the upper strings.
+// Every key adds its string at the very end of the whole document, wherever the caret stands
+// and whatever is selected; the caret then stands at the end, in view. Only "Прописные" chooses
+// the upper strings.
 void ZTE::caseKeyClick(const Key& key) {
     const char16_t* appended = m_option1->value() ? key.upper : key.lower;
-    m_text1->setText(m_text1->text() + QString::fromUtf16(appended));
+    m_text1->append(QString::fromUtf16(appended));
 }
 
 void ZTE::fixedKeyClick(const Key& key) {
-    m_text1->setText(m_text1->text() + QString::fromUtf16(key.upper));
+    m_text1->append(QString::fromUtf16(key.upper));
 }
 
 // " Backpace" empties the whole document.
@@ -246,7 +247,10 @@ void ZTE::command47Click() {
 }
 
 // "Вставить": the clipboard's text replaces the whole document; no text gives an empty one.
+// A clipboard whose owner does not answer changes nothing but the menu, which closes as after
+// every item.
 void ZTE::command48Click() {
-    m_text1->setText(ui::clipboard::text());
+    if (const std::optional<QString> pasted = ui::clipboard::text())
+        m_text1->setText(*pasted);
     m_editMenu.close();
 }

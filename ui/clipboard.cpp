@@ -1,5 +1,7 @@
 #include "ui/clipboard.h"
 
+#include "ui/clipboard_owner.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -7,9 +9,21 @@
 namespace ui::clipboard {
 namespace {
 bool g_refusing = false;
+bool g_silent = false;
+
+// How long the program that holds the clipboard has to answer a paste.
+constexpr int AnswerWaitMs = 1000;
 
 QClipboard* board() {
     return QGuiApplication::clipboard();
+}
+
+// What the toolkit reads, the empty text for no text.
+QString toolkitText() {
+    const QMimeData* data = board()->mimeData();
+    if (!data || !data->hasText())
+        return QString();
+    return data->text();
 }
 } // namespace
 
@@ -17,7 +31,7 @@ bool clear() {
     if (g_refusing || !board())
         return false;
     board()->clear();
-    return text().isEmpty();
+    return toolkitText().isEmpty();
 }
 
 bool setText(const QString& wanted) {
@@ -30,20 +44,36 @@ bool setText(const QString& wanted) {
     data->setText(wanted);
     board()->setMimeData(data);
     // Read it back: a clipboard that another program holds keeps that program's content.
-    return text() == wanted;
+    return toolkitText() == wanted;
 }
 
-QString text() {
+std::optional<QString> text() {
+    if (g_silent)
+        return std::nullopt;
     if (!board())
         return QString();
-    const QMimeData* data = board()->mimeData();
-    if (!data || !data->hasText())
+    // What this program put there is read without asking anybody.
+    if (board()->ownsClipboard())
+        return toolkitText();
+    switch (askOwner(AnswerWaitMs)) {
+    case Offer::NoOwner:
+    case Offer::NoText:
         return QString();
-    return data->text();
+    case Offer::NoAnswer:
+        return std::nullopt;
+    case Offer::Text:
+    case Offer::Unknown:
+        break;
+    }
+    return toolkitText();
 }
 
 void setRefusingForTests(bool refusing) {
     g_refusing = refusing;
+}
+
+void setSilentForTests(bool silent) {
+    g_silent = silent;
 }
 
 } // namespace ui::clipboard

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <optional>
 
 // The system clipboard, for plain text only. It is shared with every other program of the
 // desktop: what they last put on it is what text() reads.
@@ -11,10 +12,15 @@ bool clear();
 // clipboard that refuses leaves what it held. The empty text leaves it empty. True once the
 // clipboard really holds exactly `text`.
 bool setText(const QString& text);
-// The clipboard's plain text, exactly as it stands; empty when it holds no text.
-QString text();
+// The clipboard's plain text, exactly as it stands; the empty text when it holds no text (no
+// owner, or an owner that offers no text, such as a picture). No value when the program that
+// holds the clipboard does not answer: every paste then changes nothing, where "no text"
+// would empty what it replaces. An owner gets about a second to answer.
+std::optional<QString> text();
 
 // Tests: while set, the clipboard refuses every change, as when another program holds it.
 void setRefusingForTests(bool refusing);
+// Tests: while set, the clipboard's owner does not answer a read.
+void setSilentForTests(bool silent);
 
 } // namespace ui::clipboard

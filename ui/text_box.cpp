@@ -1,29 +1,23 @@
 #include "ui/text_box.h"
 
 #include "ui/activity.h"
+#include "ui/clipboard.h"
 #include "ui/program.h"
+#include "ui/text_box_accessible.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QResizeEvent>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <algorithm>
 #include <climits>
 
 namespace ui {
-namespace {
-
-// The whole text of a document, exactly: toPlainText() would turn no-break spaces into blanks.
-QString exactText(const QTextDocument* document) {
-    QString text = document->toRawText();
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
-    if (text.endsWith(QChar(QChar::Null)))
-        text.chop(1);
-    return text;
-}
-
-} // namespace
 
 class LineWidget : public QLineEdit {
 public:
@@ -33,10 +27,31 @@ public:
                          [this](const QString& text) { m_owner.userEdited(text); });
     }
 
+protected:
+    // A paste reads the clipboard as every paste of the system does: a clipboard whose owner
+    // does not answer changes nothing.
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event != QKeySequence::Paste || isReadOnly()) {
+            QLineEdit::keyPressEvent(event);
+            return;
+        }
+        event->accept();
+        const std::optional<QString> pasted = clipboard::text();
+        if (!pasted || pasted->isEmpty())
+            return;
+        insert(*pasted);
+        m_owner.userEdited(text());
+    }
+
 private:
     TextBox& m_owner;
 };
 
+// The multi-line editor. Its document holds the box's text with every line break as one
+// paragraph break; the box keeps the exact text, and every change of the document is mapped
+// onto it. A long paragraph is split for display where its lines wrap anyway, so that an edit
+// near its end lays out only the last lines again; the caret steps over such a split as over
+// any wrap of a line.
 class PlainWidget : public QPlainTextEdit {
 public:
     PlainWidget(TextBox& owner, QWidget* parent) : QPlainTextEdit(parent), m_owner(owner) {
@@ -46,30 +61,108 @@ public:
         // No layout gives a text box scroll bars: the text wraps at the box's full width.
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        QObject::connect(this, &QPlainTextEdit::textChanged, [this] {
-            if (!m_settingText)
-                m_owner.userEdited(exactText(document()));
-        });
-    }
-    void setExact(const QString& text) {
-        m_settingText = true;
-        setPlainText(text);
-        m_settingText = false;
+        // The box keeps the history of its exact edits itself (see TextBox::undo).
+        document()->setUndoRedoEnabled(false);
+        QObject::connect(document(), &QTextDocument::contentsChange,
+                         [this](int position, int removed, int added) {
+                             m_owner.documentEdited(position, removed, added);
+                         });
+        QObject::connect(this, &QPlainTextEdit::cursorPositionChanged,
+                         [this] { m_owner.caretMoved(); });
     }
 
+    // Set once the box around the editor is built (the control gives it its font before).
+    bool ownerBuilt = false;
+
 protected:
-    // Pasted and dropped text is plain text, whatever else the clipboard offers.
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event == QKeySequence::Undo || event == QKeySequence::Redo) {
+            if (!isReadOnly()) {
+                if (event == QKeySequence::Undo)
+                    m_owner.undo();
+                else
+                    m_owner.redo();
+            }
+            event->accept();
+            return;
+        }
+        // A paste reads the clipboard as every paste of the system does: a clipboard whose
+        // owner does not answer changes nothing.
+        if (event == QKeySequence::Paste && !isReadOnly()) {
+            const std::optional<QString> pasted = clipboard::text();
+            if (pasted && !pasted->isEmpty())
+                m_owner.insertAtCaret(*pasted);
+            event->accept();
+            return;
+        }
+        stepOverDisplayBreak(event);
+        // Every Enter, with Shift or without, breaks the line as the box writes it: CR LF.
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+            (event->modifiers() & Qt::ShiftModifier)) {
+            QKeyEvent plain(event->type(), event->key(), event->modifiers() & ~Qt::ShiftModifier,
+                            event->text(), event->isAutoRepeat(), ushort(event->count()));
+            QPlainTextEdit::keyPressEvent(&plain);
+            event->setAccepted(plain.isAccepted());
+        } else {
+            QPlainTextEdit::keyPressEvent(event);
+        }
+        m_owner.settleParagraphs();
+    }
+
+    void inputMethodEvent(QInputMethodEvent* event) override {
+        QPlainTextEdit::inputMethodEvent(event);
+        m_owner.settleParagraphs();
+    }
+
+    void resizeEvent(QResizeEvent* event) override {
+        QPlainTextEdit::resizeEvent(event);
+        if (ownerBuilt && event->oldSize().width() != event->size().width())
+            m_owner.rebuildDocument();
+    }
+    void changeEvent(QEvent* event) override {
+        QPlainTextEdit::changeEvent(event);
+        if (ownerBuilt && event->type() == QEvent::FontChange)
+            m_owner.rebuildDocument();
+    }
+
+    // Pasted and dropped text is plain text, whatever else the clipboard offers, and goes in
+    // exactly as it is.
     void insertFromMimeData(const QMimeData* source) override {
         if (source && source->hasText())
-            insertPlainText(source->text());
+            m_owner.insertAtCaret(source->text());
     }
     bool canInsertFromMimeData(const QMimeData* source) const override {
         return source && source->hasText();
     }
+    // What a copy, a cut or a drag takes: the exact characters of the selection.
+    QMimeData* createMimeDataFromSelection() const override {
+        const QTextCursor cursor = textCursor();
+        auto* data = new QMimeData;
+        data->setText(m_owner.m_exact.slice(cursor.selectionStart(), cursor.selectionEnd()));
+        return data;
+    }
 
 private:
+    // Backspace, Delete and Left beside a display break act on the character beyond it.
+    void stepOverDisplayBreak(const QKeyEvent* event) {
+        QTextCursor cursor = textCursor();
+        if (cursor.hasSelection() || (event->modifiers() & Qt::ShiftModifier))
+            return;
+        const int at = cursor.position();
+        const ExactText& exact = m_owner.m_exact;
+        int to = at;
+        if ((event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Left) && at > 0 &&
+            exact.isDisplayBreak(at - 1))
+            to = at - 1;
+        else if (event->key() == Qt::Key_Delete && exact.isDisplayBreak(at))
+            to = at + 1;
+        if (to == at)
+            return;
+        cursor.setPosition(to);
+        m_owner.writeDocument([&](PlainWidget&) { setTextCursor(cursor); });
+    }
+
     TextBox& m_owner;
-    bool m_settingText = false;
 };
 
 namespace {
@@ -87,27 +180,278 @@ TextBox::TextBox(Container& parent, const QString& name, const Rect& rect, const
     : Control(parent, name, rect, makeEditor(*this, parent.childParent(), lines), Kind::Windowed),
       m_lines(lines) {
     widget()->setFocusPolicy(Qt::StrongFocus);
+    if (lines == Lines::Multi) {
+        static_cast<PlainWidget*>(widget())->ownerBuilt = true;
+        installTextBoxAccessible();
+    }
     setBackColor(QColor(255, 255, 255));
     setText(text);
 }
 
+template <class Change> void TextBox::writeDocument(Change change) {
+    const bool writing = m_writing;
+    m_writing = true;
+    change(*static_cast<PlainWidget*>(widget()));
+    m_writing = writing;
+}
+
 void TextBox::setText(const QString& text) {
-    if (text == m_text)
+    if (text == m_exact.text())
         return;
     noteChange();
-    m_text = text;
-    if (m_lines == Lines::Multi) {
-        static_cast<PlainWidget*>(widget())->setExact(m_text);
-    } else {
-        auto* line = static_cast<QLineEdit*>(widget());
-        line->setText(m_text);
+    m_exact.reset(text);
+    forgetHistory();
+    if (m_lines == Lines::Multi)
+        writeDocument([&](PlainWidget& editor) { editor.setPlainText(text); });
+    else
+        static_cast<QLineEdit*>(widget())->setText(text);
+}
+
+void TextBox::append(const QString& text) {
+    if (text.isEmpty())
+        return;
+    noteChange();
+    if (m_lines == Lines::Single) {
+        const QString whole = m_exact.text() + text;
+        m_exact.reset(whole);
+        static_cast<QLineEdit*>(widget())->setText(whole);
+        return;
+    }
+    forgetHistory();
+    const int end = m_exact.documentLength();
+    m_exact.replace(end, 0, text);
+    writeDocument([&](PlainWidget& editor) {
+        QTextCursor cursor(editor.document());
+        cursor.setPosition(end);
+        cursor.insertText(text);
+        editor.setTextCursor(cursor);
+    });
+    keepParagraphsShort(end);
+    static_cast<PlainWidget*>(widget())->ensureCursorVisible();
+}
+
+void TextBox::insertAtCaret(const QString& text) {
+    const QTextCursor cursor = static_cast<PlainWidget*>(widget())->textCursor();
+    replaceRange(cursor.selectionStart(), cursor.selectionEnd(), text);
+}
+
+void TextBox::replaceRange(int from, int to, const QString& text) {
+    record(m_exact.index(from), m_exact.slice(from, to), text);
+    writeRange(from, to, text);
+}
+
+void TextBox::writeRange(int from, int to, const QString& text) {
+    m_exact.replace(from, to - from, text);
+    writeDocument([&](PlainWidget& editor) {
+        QTextCursor cursor(editor.document());
+        cursor.setPosition(from);
+        cursor.setPosition(to, QTextCursor::KeepAnchor);
+        cursor.insertText(text);
+        editor.setTextCursor(cursor);
+    });
+    keepParagraphsShort(from);
+    static_cast<PlainWidget*>(widget())->ensureCursorVisible();
+    edited();
+}
+
+void TextBox::documentEdited(int position, int removed, int added) {
+    if (m_writing)
+        return;
+    const QTextDocument* document = static_cast<PlainWidget*>(widget())->document();
+    const int length = document->characterCount() - 1;
+    // Now and then the document counts its own closing paragraph break in both numbers.
+    if (const int beyond = position + added - length; beyond > 0) {
+        added -= beyond;
+        removed -= beyond;
+    }
+    const int before = m_exact.documentLength();
+    if (position < 0 || removed < 0 || added < 0 || position + removed > before ||
+        before - removed + added != length) {
+        // A change that does not add up: compare the whole text.
+        position = 0;
+        removed = before;
+        added = length;
+    }
+    QTextCursor span(const_cast<QTextDocument*>(document));
+    span.setPosition(position);
+    span.setPosition(position + added, QTextCursor::KeepAnchor);
+    const QString now = span.selectedText();
+    // Only the characters that really changed are written: the ones around them keep their
+    // exact form (a CR LF, a lone CR, a U+2028 stays what it was).
+    int front = 0;
+    while (front < removed && front < added && m_exact.documentChar(position + front) == now[front])
+        ++front;
+    int back = 0;
+    while (back < removed - front && back < added - front &&
+           m_exact.documentChar(position + removed - 1 - back) == now[added - 1 - back])
+        ++back;
+    if (removed == front + back && added == front + back)
+        return;
+    const int from = position + front;
+    const int to = position + removed - back;
+    const int index = m_exact.index(from);
+    const QString replaced = m_exact.slice(from, to);
+    const QString typed = ExactText::fromTyped(now.mid(front, added - front - back));
+    if (!m_exact.replace(from, to - from, typed))
+        return;
+    record(index, replaced, typed);
+    // The document is not changed again while it reports a change: the paragraphs are looked
+    // at once the key has been handled.
+    m_settleAt = from;
+    edited();
+}
+
+void TextBox::record(int index, const QString& removed, const QString& inserted) {
+    m_redo.clear();
+    // Characters typed one after the other are undone together, up to a line break.
+    if (!m_undo.empty() && removed.isEmpty() && m_undo.back().removed.isEmpty()) {
+        Step& last = m_undo.back();
+        const bool breaks = inserted.contains(QLatin1Char('\n')) ||
+                            inserted.contains(QLatin1Char('\r')) ||
+                            last.inserted.endsWith(QLatin1Char('\n'));
+        if (!breaks && last.index + last.inserted.size() == index) {
+            last.inserted += inserted;
+            return;
+        }
+    }
+    m_undo.push_back({index, removed, inserted});
+}
+
+void TextBox::forgetHistory() {
+    m_undo.clear();
+    m_redo.clear();
+}
+
+void TextBox::undo() {
+    if (m_undo.empty())
+        return;
+    const Step step = m_undo.back();
+    m_undo.pop_back();
+    writeRange(m_exact.position(step.index),
+               m_exact.position(step.index + int(step.inserted.size())), step.removed);
+    m_redo.push_back(step);
+}
+
+void TextBox::redo() {
+    if (m_redo.empty())
+        return;
+    const Step step = m_redo.back();
+    m_redo.pop_back();
+    writeRange(m_exact.position(step.index),
+               m_exact.position(step.index + int(step.removed.size())), step.inserted);
+    m_undo.push_back(step);
+}
+
+void TextBox::caretMoved() {
+    if (m_writing)
+        return;
+    auto& editor = *static_cast<PlainWidget*>(widget());
+    QTextCursor cursor = editor.textCursor();
+    // The caret never rests before a display break: that place is the start of the next line.
+    if (!cursor.hasSelection() && m_exact.isDisplayBreak(cursor.position())) {
+        cursor.setPosition(cursor.position() + 1);
+        editor.setTextCursor(cursor);
     }
 }
 
-void TextBox::userEdited(const QString& text) {
-    if (text == m_text)
+// A paragraph is laid out and itemized as a whole on every change and every paint; one that
+// grows long is cut by display breaks into parts of about a thousand characters, each at the
+// start of one of its lines, the last part a few lines long. A display break beside an edited
+// paragraph may no longer stand where a line wraps: the two parts join again.
+void TextBox::keepParagraphsShort(int position) {
+    constexpr int SplitAbove = 400; // characters in a paragraph
+    constexpr int Part = 200;       // characters in a part, at least
+    constexpr int LinesAfter = 1;   // lines after the last break besides its own, at least
+    auto& editor = *static_cast<PlainWidget*>(widget());
+    QTextDocument* document = editor.document();
+    const auto remove = [&](int at) {
+        m_exact.replace(at, 1, QString());
+        QTextCursor cursor(document);
+        cursor.setPosition(at);
+        cursor.deleteChar();
+    };
+    writeDocument([&](PlainWidget&) {
+        QTextBlock block = document->findBlock(position);
+        if (!block.isValid())
+            return;
+        const int end = block.position() + block.length() - 1;
+        if (block.next().isValid() && m_exact.isDisplayBreak(end))
+            remove(end);
+        if (block.position() > 0 && m_exact.isDisplayBreak(block.position() - 1)) {
+            // Only an edit in the first line can move a word back to the line before.
+            const QTextLayout* layout = block.layout();
+            const bool firstLine = !layout || layout->lineCount() < 2 ||
+                                   position - block.position() <= layout->lineAt(1).textStart();
+            if (firstLine)
+                remove(block.position() - 1);
+        }
+        block = document->findBlock(position);
+        if (block.length() <= SplitAbove)
+            return;
+        const QTextLayout* layout = block.layout();
+        if (!layout || layout->lineCount() < 2)
+            return;
+        const QString text = block.text();
+        std::vector<int> starts;
+        int last = 0;
+        for (int line = 1; line + LinesAfter < layout->lineCount(); ++line) {
+            const int start = layout->lineAt(line).textStart();
+            // After a U+2028 a line starts anyway: a break there would add an empty line.
+            if (start - last >= Part && text.at(start - 1) != QChar::LineSeparator) {
+                starts.push_back(start);
+                last = start;
+            }
+        }
+        if (starts.empty())
+            return;
+        const int first = block.position();
+        QTextCursor cursor(document);
+        cursor.beginEditBlock();
+        for (auto it = starts.rbegin(); it != starts.rend(); ++it) {
+            cursor.setPosition(first + *it);
+            cursor.insertBlock();
+        }
+        cursor.endEditBlock();
+        for (std::size_t k = 0; k < starts.size(); ++k)
+            m_exact.addDisplayBreak(first + starts[k] + int(k));
+        // The parts keep their shaped text: a paint draws them without shaping them again.
+        for (QTextBlock part = document->findBlock(first); part.isValid(); part = part.next())
+            part.layout()->setCacheEnabled(true);
+    });
+}
+
+void TextBox::settleParagraphs() {
+    if (m_settleAt < 0)
         return;
-    m_text = text;
+    const int position = std::min(m_settleAt, m_exact.documentLength());
+    m_settleAt = -1;
+    keepParagraphsShort(position);
+    static_cast<PlainWidget*>(widget())->ensureCursorVisible();
+}
+
+void TextBox::rebuildDocument() {
+    if (!m_exact.hasDisplayBreaks())
+        return;
+    auto& editor = *static_cast<PlainWidget*>(widget());
+    const int caret = m_exact.index(editor.textCursor().position());
+    const QString text = m_exact.text();
+    m_exact.reset(text);
+    writeDocument([&](PlainWidget&) {
+        editor.setPlainText(text);
+        QTextCursor cursor = editor.textCursor();
+        cursor.setPosition(m_exact.position(caret));
+        editor.setTextCursor(cursor);
+    });
+}
+
+void TextBox::userEdited(const QString& text) {
+    if (text == m_exact.text())
+        return;
+    m_exact.reset(text);
+    edited();
+}
+
+void TextBox::edited() {
     noteActivity();
     if (onChange)
         dispatch(onChange);

@@ -424,7 +424,7 @@ class Desktop:
 
     def offer_clipboard(self, text):
         """Puts a text on the X clipboard from another program (xclip keeps offering it until
-        someone else takes the clipboard)."""
+        someone else takes the clipboard); gives that program's process."""
         helper = subprocess.Popen(["xclip", "-i", "-selection", "clipboard", "-quiet"],
                                   env=self.environment(), stdin=subprocess.PIPE,
                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
@@ -436,6 +436,7 @@ class Desktop:
         while self.clipboard() != text:
             check(time.monotonic() < deadline, "xclip did not take the clipboard")
             time.sleep(0.05)
+        return helper
 
 
 def _stop(process):

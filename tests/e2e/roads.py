@@ -392,6 +392,7 @@ def road_chart(desktop, args):
 # The text editor, ZTE
 
 class ZTE:
+    text1 = Rect(0, 360, 19200, 5175)  # the document
     label2 = Rect(1320, 0, 1335, 375)  # "Правка"
     shape1 = Rect(2640, 0, 17730, 375)  # the rest of the menu bar
     cut = Rect(1320, 360, 1335, 480)
@@ -460,6 +461,50 @@ def road_editor(desktop, args):
     text = copied(desktop)
     check(text == "Zemlor\nвторая строка2",
           f"after the paste and a key the clipboard holds {text!r}")
+    exact_text(desktop)
+    silent_owner(desktop)
+
+
+# Every kind of line break and blank that a text can hold.
+SPECIAL = "a\r\nb\u2028c\rd\ne\u00a0\u00a0f\tg\r\n"
+
+
+def exact_text(desktop):
+    """A pasted text keeps every character through a key, typing at both ends and a copy; a
+    typed Enter writes CR LF."""
+    desktop.offer_clipboard(SPECIAL)
+    edit_item(desktop, ZTE.paste)
+    desktop.click(ZTE.key("2"))
+    desktop.click(ZTE.text1)
+    desktop.key("ctrl+Home")
+    desktop.type("Y")
+    desktop.key("ctrl+End")
+    desktop.type("Z")
+    desktop.key("Return")
+    text = copied(desktop)
+    expected = "Y" + SPECIAL + "2Z\r\n"
+    check(text == expected, f"the clipboard holds {text!r}, not {expected!r}")
+
+
+def silent_owner(desktop):
+    """ "Вставить" while the program that holds the clipboard is stopped changes nothing and
+    keeps the editor answering; once that program runs again, the paste takes its text."""
+    document = ZTE.text1.inner(4)
+    owner = desktop.offer_clipboard("чужой текст")
+    before = desktop.shot()
+    os.kill(owner.pid, signal.SIGSTOP)
+    try:
+        pressed = time.monotonic()
+        edit_item(desktop, ZTE.paste)
+        waited = time.monotonic() - pressed
+        check(waited < 5, f"\"Вставить\" with a stopped clipboard owner took {waited:.1f} s")
+        desktop.holds(lambda shot: shot.difference(before, document) < 0.001, 1,
+                      "the document changed by a paste from a stopped clipboard owner")
+    finally:
+        os.kill(owner.pid, signal.SIGCONT)
+    edit_item(desktop, ZTE.paste)
+    text = copied(desktop)
+    check(text == "чужой текст", f"after the owner went on, the paste gave {text!r}")
 
 
 # The off timer, ZOT

@@ -69,8 +69,10 @@ private slots:
                             << "en" << QStringList{"-5", "-6", "-7"} << "-8" << false;
         QTest::newRow("text") << "abc"
                               << "en" << QStringList{"abc", "-1"} << "-2" << false;
-        QTest::newRow("new line after the count") << "2\n"
-                                                  << "en" << QStringList{"2\n", "1"} << "0" << true;
+        // Enter typed into the box writes CR LF.
+        QTest::newRow("new line after the count")
+            << "2\n"
+            << "en" << QStringList{"2\r\n", "1"} << "0" << true;
         QTest::newRow("2,5 with a decimal point") << "2,5"
                                                   << "en" << QStringList{"2,5", "1"} << "0" << true;
         QTest::newRow("2,5 with a decimal comma") << "2,5"

@@ -1,0 +1,339 @@
+// Text boxes keep one exact text: the map between the text and the editor's document, edits at
+// any place, the keyboard's cut, copy, paste and undo, appending, and what a screen reader
+// reads and writes.
+#include "testing.h"
+
+#include "ui/clipboard.h"
+#include "ui/exact_text.h"
+#include "ui/screen.h"
+#include "ui/text_box.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextLayout>
+
+namespace {
+
+class Boxes : public ui::Screen {
+public:
+    Boxes()
+        : ui::Screen(QStringLiteral("Boxes"), QStringLiteral("Boxes"), ui::WindowKind::FullScreen) {
+        memo = &add<ui::TextBox>(QStringLiteral("Text1"), ui::Rect{0, 0, 6000, 3000}, QString(),
+                                 ui::TextBox::Lines::Multi);
+        line = &add<ui::TextBox>(QStringLiteral("Text2"), ui::Rect{0, 4000, 6000, 600});
+        setTabOrder({memo, line});
+        memo->onChange = [this] { ++changes; };
+    }
+    ui::TextBox* memo;
+    ui::TextBox* line;
+    int changes = 0;
+};
+
+QPlainTextEdit& editorOf(ui::TextBox& box) {
+    return *qobject_cast<QPlainTextEdit*>(box.widget());
+}
+
+void select(ui::TextBox& box, int from, int to) {
+    QPlainTextEdit& editor = editorOf(box);
+    QTextCursor cursor = editor.textCursor();
+    cursor.setPosition(from);
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
+    editor.setTextCursor(cursor);
+}
+
+QAccessibleTextInterface* readerText(ui::TextBox& box) {
+    QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(box.widget());
+    return seen ? seen->textInterface() : nullptr;
+}
+
+} // namespace
+
+class TestTextBox : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        testing::freshRun();
+        ui::clipboard::setSilentForTests(false);
+        QGuiApplication::clipboard()->clear();
+    }
+    void cleanup() { ui::clipboard::setSilentForTests(false); }
+
+    // One edit of the document (at a position, so many characters removed, an exact text put
+    // in) and the exact text it leaves.
+    void exactTextEdits_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("removed");
+        QTest::addColumn<QString>("inserted");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("documentLength");
+        QTest::newRow("after a CR LF") << "a\r\nb" << 2 << 0 << "X"
+                                       << "a\r\nXb" << 4;
+        QTest::newRow("before a CR LF") << "a\r\nb" << 1 << 0 << "X"
+                                        << "aX\r\nb" << 4;
+        QTest::newRow("a CR LF removed") << "a\r\nb" << 1 << 1 << ""
+                                         << "ab" << 2;
+        QTest::newRow("across breaks") << "a\r\nb\rc\r\nd" << 1 << 4 << "-"
+                                       << "a-\r\nd" << 4;
+        QTest::newRow("at the end") << "a\r\n"
+                                    << 2 << 0 << "b\r\nc"
+                                    << "a\r\nb\r\nc" << 5;
+        QTest::newRow("LF after a lone CR") << "a\r" << 2 << 0 << "\n"
+                                            << "a\r\n"
+                                            << 3;
+        QTest::newRow("a line break replaced") << "x\r\ny\u2028z" << 1 << 1 << "\n"
+                                               << "x\ny\u2028z" << 5;
+        QTest::newRow("everything") << "\r\n\r\n"
+                                    << 0 << 2 << "\u00A0"
+                                    << "\u00A0" << 1;
+    }
+    void exactTextEdits() {
+        QFETCH(QString, before);
+        QFETCH(int, position);
+        QFETCH(int, removed);
+        QFETCH(QString, inserted);
+        QFETCH(QString, after);
+        QFETCH(int, documentLength);
+        ui::ExactText exact;
+        exact.reset(before);
+        exact.replace(position, removed, inserted);
+        QCOMPARE(exact.text(), after);
+        QCOMPARE(exact.documentLength(), documentLength);
+        // The editor's document, given the same edit, holds as many characters.
+        QTextDocument document;
+        document.setPlainText(before);
+        QTextCursor cursor(&document);
+        cursor.setPosition(position);
+        cursor.setPosition(position + removed, QTextCursor::KeepAnchor);
+        cursor.insertText(inserted);
+        QCOMPARE(document.characterCount() - 1, exact.documentLength());
+    }
+
+    void exactTextMapsPositions() {
+        ui::ExactText exact;
+        exact.reset(QStringLiteral("x\r\ny\r\nz\rw"));
+        const QList<int> indexes{0, 1, 3, 4, 6, 7, 8, 9};
+        for (int position = 0; position < indexes.size(); ++position) {
+            QCOMPARE(exact.index(position), indexes[position]);
+            QCOMPARE(exact.position(indexes[position]), position);
+        }
+        QCOMPARE(exact.position(2), 2); // the LF of the first CR LF: after that break
+        QCOMPARE(exact.slice(1, 4), QStringLiteral("\r\ny\r\n"));
+        QCOMPARE(exact.documentChar(1), QChar(QChar::ParagraphSeparator));
+        QCOMPARE(exact.documentChar(5), QChar(QChar::ParagraphSeparator));
+        QCOMPARE(exact.documentChar(6), QLatin1Char('w'));
+    }
+
+    // Typing, deleting and undoing in the middle touch only the characters they edit.
+    void editsInTheMiddleKeepTheBreaksAround() {
+        Boxes& boxes = testing::shown<Boxes>();
+        ui::TextBox& memo = *boxes.memo;
+        QPlainTextEdit& editor = editorOf(memo);
+        const QString text = QStringLiteral("one\rtwo\u00A0\r\nthree\u2028four\n");
+        memo.setText(text);
+        QCOMPARE(boxes.changes, 0);
+        select(memo, 6, 6); // between "tw" and "o"
+        QTest::keyClicks(&editor, QStringLiteral("!"));
+        QCOMPARE(memo.text(), QStringLiteral("one\rtw!o\u00A0\r\nthree\u2028four\n"));
+        QCOMPARE(boxes.changes, 1);
+        select(memo, 9, 10); // the CR LF
+        QTest::keyClick(&editor, Qt::Key_Delete);
+        QCOMPARE(memo.text(), QStringLiteral("one\rtw!o\u00A0three\u2028four\n"));
+        QTest::keySequence(&editor, QKeySequence::Undo);
+        QCOMPARE(memo.text(), QStringLiteral("one\rtw!o\u00A0\r\nthree\u2028four\n"));
+        QTest::keySequence(&editor, QKeySequence::Undo);
+        QCOMPARE(memo.text(), text);
+    }
+
+    // The keyboard's copy and cut take the exact characters of the selection; its paste puts
+    // the clipboard's exact text at the caret, and a clipboard without an answer changes
+    // nothing.
+    void keyboardCutCopyAndPaste() {
+        Boxes& boxes = testing::shown<Boxes>();
+        ui::TextBox& memo = *boxes.memo;
+        QPlainTextEdit& editor = editorOf(memo);
+        memo.setText(QStringLiteral("a\u00A0\r\nb\rc"));
+        select(memo, 1, 4);
+        QTest::keySequence(&editor, QKeySequence::Copy);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("\u00A0\r\nb"));
+        QTest::keySequence(&editor, QKeySequence::Cut);
+        QCOMPARE(memo.text(), QStringLiteral("a\rc"));
+        select(memo, 2, 2);
+        QTest::keySequence(&editor, QKeySequence::Paste);
+        QCOMPARE(memo.text(), QStringLiteral("a\r\u00A0\r\nbc"));
+        QCOMPARE(editor.textCursor().position(), 5);
+
+        ui::clipboard::setSilentForTests(true);
+        const int changes = boxes.changes;
+        QTest::keySequence(&editor, QKeySequence::Paste);
+        QCOMPARE(memo.text(), QStringLiteral("a\r\u00A0\r\nbc"));
+        QCOMPARE(boxes.changes, changes);
+
+        // A single-line box pastes by the same rule.
+        ui::TextBox& line = *boxes.line;
+        auto& edit = *static_cast<QLineEdit*>(line.widget());
+        line.setText(QStringLiteral("12"));
+        edit.setCursorPosition(1);
+        QTest::keySequence(&edit, QKeySequence::Paste);
+        QCOMPARE(line.text(), QStringLiteral("12"));
+        ui::clipboard::setSilentForTests(false);
+        QGuiApplication::clipboard()->setText(QStringLiteral("\u00A0,5"));
+        QTest::keySequence(&edit, QKeySequence::Paste);
+        QCOMPARE(line.text(), QStringLiteral("1\u00A0,52"));
+    }
+
+    // Appending changes nothing before the end, wherever the caret stood.
+    void appendAddsAtTheEnd() {
+        Boxes& boxes = testing::shown<Boxes>();
+        ui::TextBox& memo = *boxes.memo;
+        memo.setText(QStringLiteral("a\rb"));
+        select(memo, 0, 1);
+        memo.append(QStringLiteral("\u00A0c"));
+        memo.append(QString());
+        QCOMPARE(memo.text(), QStringLiteral("a\rb\u00A0c"));
+        QCOMPARE(editorOf(memo).textCursor().position(), 5);
+        QVERIFY(!editorOf(memo).textCursor().hasSelection());
+        QCOMPARE(boxes.changes, 0); // a write by the program, not an edit by the user
+
+        ui::TextBox& line = *boxes.line;
+        line.setText(QStringLiteral("x\ty"));
+        line.append(QStringLiteral("\u00A0z"));
+        QCOMPARE(line.text(), QStringLiteral("x\ty\u00A0z"));
+        QCOMPARE(static_cast<QLineEdit*>(line.widget())->text(), line.text());
+    }
+
+    // Ctrl+Z undoes the user's edits in exact text, Ctrl+Shift+Z does them again; a write by
+    // the program starts the history again.
+    void undoAndRedo() {
+        Boxes& boxes = testing::shown<Boxes>();
+        ui::TextBox& memo = *boxes.memo;
+        QPlainTextEdit& editor = editorOf(memo);
+        const QString text = QStringLiteral("a\rb\r\nc");
+        memo.setText(text);
+        select(memo, 5, 5);
+        QTest::keyClicks(&editor, QStringLiteral("xy"));
+        QTest::keyClick(&editor, Qt::Key_Return);
+        QGuiApplication::clipboard()->setText(QStringLiteral("\r\u00A0"));
+        QTest::keySequence(&editor, QKeySequence::Paste);
+        const QString edited = text + QStringLiteral("xy\r\n\r\u00A0");
+        QCOMPARE(memo.text(), edited);
+        QTest::keySequence(&editor, QKeySequence::Undo);
+        QCOMPARE(memo.text(), text + QStringLiteral("xy\r\n"));
+        QTest::keySequence(&editor, QKeySequence::Undo);
+        QTest::keySequence(&editor, QKeySequence::Undo);
+        QCOMPARE(memo.text(), text);
+        QTest::keySequence(&editor, QKeySequence::Undo); // nothing left to undo
+        QCOMPARE(memo.text(), text);
+        QTest::keySequence(&editor, QKeySequence::Redo);
+        QTest::keySequence(&editor, QKeySequence::Redo);
+        QTest::keySequence(&editor, QKeySequence::Redo);
+        QCOMPARE(memo.text(), edited);
+
+        memo.append(QStringLiteral("!"));
+        QTest::keySequence(&editor, QKeySequence::Undo);
+        QCOMPARE(memo.text(), edited + QLatin1Char('!'));
+    }
+
+    // A long paragraph is cut into parts for display only: the text, the clipboard and a screen
+    // reader never see the cuts, the caret steps over them as over the wrap of a line, and
+    // Backspace, Delete and typing beside them edit the characters around them.
+    void aLongParagraphIsCutForDisplayOnly() {
+        Boxes& boxes = testing::shown<Boxes>();
+        ui::TextBox& memo = *boxes.memo;
+        QPlainTextEdit& editor = editorOf(memo);
+        QString text;
+        for (int i = 0; text.size() < 5000; ++i)
+            text += QStringLiteral("слово%1\u00A0и ").arg(i);
+        memo.setText(text);
+        memo.append(QStringLiteral("!"));
+        text += QLatin1Char('!');
+        QTextDocument& document = *editor.document();
+        QVERIFY(document.blockCount() > 3);
+        QCOMPARE(memo.text(), text);
+        QCOMPARE(readerText(memo)->characterCount(), int(text.size()));
+        editor.selectAll();
+        QTest::keySequence(&editor, QKeySequence::Copy);
+        QCOMPARE(QGuiApplication::clipboard()->text(), text);
+
+        // Each cut stands where a line of the whole paragraph wraps: the parts show as many
+        // lines as the paragraph would.
+        const qreal width = document.firstBlock().layout()->lineAt(0).width();
+        QTextLayout whole(text, document.defaultFont());
+        whole.setTextOption(document.defaultTextOption());
+        whole.beginLayout();
+        int wholeLines = 0;
+        for (QTextLine line = whole.createLine(); line.isValid(); line = whole.createLine()) {
+            line.setLineWidth(width);
+            ++wholeLines;
+        }
+        whole.endLayout();
+        int lines = 0;
+        for (QTextBlock part = document.firstBlock(); part.isValid(); part = part.next())
+            lines += part.layout()->lineCount();
+        QCOMPARE(lines, wholeLines);
+
+        const int cut = document.findBlockByNumber(1).position(); // the start of the second part
+        select(memo, cut - 1, cut - 1);
+        QCOMPARE(editor.textCursor().position(), cut); // never before a cut
+        const int index = cut - 1;                     // the character before the cut
+        QTest::keyClick(&editor, Qt::Key_Backspace);
+        QCOMPARE(memo.text(), QString(text).remove(index - 1, 1));
+        QTest::keySequence(&editor, QKeySequence::Undo);
+        QCOMPARE(memo.text(), text);
+        select(memo, document.findBlockByNumber(1).position(),
+               document.findBlockByNumber(1).position());
+        QTest::keyClick(&editor, Qt::Key_Left);
+        QTest::keyClicks(&editor, QStringLiteral("#"));
+        QCOMPARE(memo.text(), QString(text).insert(index - 1, QLatin1Char('#')));
+        QTest::keySequence(&editor, QKeySequence::Undo);
+        QCOMPARE(memo.text(), text);
+
+        // A new width wraps the lines elsewhere: the document is built again, without cuts.
+        memo.setWidth(8000);
+        QCOMPARE(document.blockCount(), 1);
+        QCOMPARE(memo.text(), text);
+    }
+
+    // A screen reader counts in the exact text: its characters, its caret, its selection, and
+    // what it writes goes in exactly.
+    void aScreenReaderReadsAndWritesTheExactText() {
+        Boxes& boxes = testing::shown<Boxes>();
+        ui::TextBox& memo = *boxes.memo;
+        memo.setText(QStringLiteral("ab\r\ncd\u00A0"));
+        QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(memo.widget());
+        QVERIFY(seen);
+        QCOMPARE(seen->role(), QAccessible::EditableText);
+        QVERIFY(seen->state().multiLine);
+        QVERIFY(seen->state().editable);
+        QCOMPARE(seen->text(QAccessible::Value), memo.text());
+        QAccessibleTextInterface* text = readerText(memo);
+        QVERIFY(text);
+        QCOMPARE(text->characterCount(), 7);
+        QCOMPARE(text->text(2, 5), QStringLiteral("\r\nc"));
+
+        select(memo, 3, 4); // "c"
+        QCOMPARE(text->cursorPosition(), 5);
+        int start = -1;
+        int end = -1;
+        text->selection(0, &start, &end);
+        QCOMPARE(start, 4);
+        QCOMPARE(end, 5);
+        text->setCursorPosition(4);
+        QCOMPARE(editorOf(memo).textCursor().position(), 3);
+
+        QAccessibleEditableTextInterface* editable = seen->editableTextInterface();
+        QVERIFY(editable);
+        editable->insertText(4, QStringLiteral("\r"));
+        QCOMPARE(memo.text(), QStringLiteral("ab\r\n\rcd\u00A0"));
+        editable->deleteText(0, 4);
+        QCOMPARE(memo.text(), QStringLiteral("\rcd\u00A0"));
+        QCOMPARE(text->characterCount(), 4);
+    }
+};
+
+ZEMLOR_TEST_MAIN(TestTextBox)
+#include "test_text_box.moc"
