@@ -6,6 +6,7 @@
 #include "ui/palette.h"
 #include "ui/screen_registry.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -171,14 +172,20 @@ void ZP::command2Click() {
     ui::screen<ZMS>().show();
 }
 
-// "Вставить": every ticked box's target gets the clipboard's whole plain text, as it is.
+// "Вставить": every ticked box's target gets the clipboard's whole plain text, as it is. The
+// clipboard is read once, and only when a box is ticked; a clipboard whose owner does not answer
+// changes nothing.
 void ZP::command3Click() {
-    std::optional<QString> pasted;
+    const auto ticked = [this](const PasteTarget& target) {
+        return m_checks.at(target.check)->value() == 1;
+    };
+    if (std::none_of(std::begin(PasteTargets), std::end(PasteTargets), ticked))
+        return;
+    const std::optional<QString> pasted = ui::clipboard::text();
+    if (!pasted)
+        return;
     for (const PasteTarget& target : PasteTargets) {
-        if (m_checks.at(target.check)->value() != 1)
-            continue;
-        if (!pasted)
-            pasted = ui::clipboard::text();
-        m_texts.at(target.text)->setText(*pasted);
+        if (ticked(target))
+            m_texts.at(target.text)->setText(*pasted);
     }
 }

@@ -503,7 +503,8 @@ private slots:
         QTest::keyClick(reference.window()->windowHandle(), Qt::Key_Return);
         QCOMPARE(shownScreens(), QStringList{"frmBiblioteka"});
         QVERIFY(reference.text1().text() != design);
-        QVERIFY(reference.text1().text().startsWith(QStringLiteral(" \n")));
+        // Enter breaks the line as the box writes it: CR LF.
+        QVERIFY(reference.text1().text().startsWith(QStringLiteral(" \r\n")));
     }
 
     // Form2, Form3 and the reference text are created when they are first reached.

@@ -107,6 +107,7 @@ private slots:
     void init() {
         testing::freshRun();
         ui::clipboard::setRefusingForTests(false);
+        ui::clipboard::setSilentForTests(false);
         QGuiApplication::clipboard()->clear();
     }
 
@@ -649,6 +650,21 @@ private slots:
         QCOMPARE(ui::clipboard::text(), clipboard);
         QCOMPARE(zp.picture1().drawing().size(), drawn);
         QCOMPARE(labels(zp), QStringList({"a", "b", "c", "d"}));
+    }
+
+    // A clipboard whose owner does not answer changes no box; one that answers again pastes.
+    void aSilentClipboardChangesNothing() {
+        ZP& zp = openedFromItsTile();
+        fill(zp, {"v1", "v2", "v3", "v4"}, {"n1", "n2", "n3", "n4"});
+        QVERIFY(ui::clipboard::setText(QStringLiteral("7")));
+        zp.check(1).click();
+        zp.check(2).click();
+        ui::clipboard::setSilentForTests(true);
+        testing::clickAt(zp.command3());
+        ui::clipboard::setSilentForTests(false);
+        QCOMPARE(texts(zp), QStringList({"v1", "v2", "v3", "v4", "n1", "n2", "n3", "n4"}));
+        testing::clickAt(zp.command3());
+        QCOMPARE(texts(zp), QStringList({"7", "v2", "v3", "v4", "7", "n2", "n3", "n4"}));
     }
 
     // HTML without a plain text counts as no text; HTML that is pasted as text and then named
