@@ -23,6 +23,8 @@ class LineWidget : public QLineEdit {
 public:
     LineWidget(TextBox& owner, QWidget* parent) : QLineEdit(parent), m_owner(owner) {
         setMaxLength(INT_MAX);
+        // The text stands at the top of the box, however tall the box is, as in a multi-line one.
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
         QObject::connect(this, &QLineEdit::textEdited,
                          [this](const QString& text) { m_owner.userEdited(text); });
     }
@@ -472,7 +474,7 @@ void TextBox::setAlignment(Align align) {
                                      : align == Align::Right ? Qt::AlignRight
                                                              : Qt::AlignLeft;
     if (m_lines == Lines::Single) {
-        static_cast<QLineEdit*>(widget())->setAlignment(horizontal | Qt::AlignVCenter);
+        static_cast<QLineEdit*>(widget())->setAlignment(horizontal | Qt::AlignTop);
     } else {
         auto* document = static_cast<QPlainTextEdit*>(widget())->document();
         QTextOption option = document->defaultTextOption();

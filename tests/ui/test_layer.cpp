@@ -193,6 +193,25 @@ private slots:
         QCOMPARE(editor->viewport()->width(), editor->width() - 2 * editor->frameWidth());
     }
 
+    // A single-line box shows its text at its top, however tall the box: the dark pixels of a
+    // black text on white lie in the upper half of a box four lines tall.
+    void singleLineTextStandsAtTheTop() {
+        Sample& sample = testing::shown<Sample>();
+        sample.text->setHeight(1200);
+        sample.text->setText(QStringLiteral("ЖЖЖЖ"));
+        const QImage shot = sample.text->widget()->grab().toImage();
+        int upper = 0;
+        int lower = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 4; x < shot.width() - 4; ++x) {
+                if (qGray(shot.pixel(x, y)) < 100)
+                    ++(y < shot.height() / 2 ? upper : lower);
+            }
+        }
+        QVERIFY(upper > 20);
+        QCOMPARE(lower, 0);
+    }
+
     void laterShowingsGiveBackTheFocus() {
         Sample& sample = ui::screen<Sample>();
         sample.show();
