@@ -1,5 +1,6 @@
 #pragma once
 #include <QColor>
+#include <QFontMetrics>
 #include <QProxyStyle>
 
 class QPainter;
@@ -17,6 +18,10 @@ public:
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
 };
+
+// Whether a check box's or an option button's caption breaks onto further lines in its area:
+// it is wider than the area, and the area holds two lines or more.
+bool captionWraps(const QFontMetrics& metrics, const QRect& area, const QString& text);
 
 // A disabled caption as the platform shows it on every control: grey text over a white copy one
 // pixel down and right.

@@ -51,6 +51,32 @@ public:
     ui::CommandButton* button;
 };
 
+// Captions of check boxes and option buttons, too long for one line in controls two lines high,
+// next to short ones.
+class Wrapped : public ui::Screen {
+public:
+    Wrapped()
+        : ui::Screen(QStringLiteral("Wrapped"), QStringLiteral("Wrapped"),
+                     ui::WindowKind::FullScreen) {
+        longCheck = &add<ui::CheckBox>(QStringLiteral("Check1"), ui::Rect{0, 0, 1335, 495},
+                                       QStringLiteral("Значение1 (название)"));
+        longOption = &add<ui::OptionButton>(QStringLiteral("Option1"), ui::Rect{0, 600, 1335, 495},
+                                            QStringLiteral("Значение1 (название)"));
+        shortCheck = &add<ui::CheckBox>(QStringLiteral("Check2"), ui::Rect{0, 1200, 1335, 495},
+                                        QStringLiteral("Значение1"));
+        shortOption = &add<ui::OptionButton>(
+            QStringLiteral("Option2"), ui::Rect{0, 1800, 1335, 495}, QStringLiteral("Значение1"));
+        for (ui::Control* control :
+             std::initializer_list<ui::Control*>{longCheck, longOption, shortCheck, shortOption})
+            control->setBackColor(ui::palette::LightYellow);
+        setTabOrder({longCheck, longOption, shortCheck, shortOption});
+    }
+    ui::CheckBox* longCheck;
+    ui::OptionButton* longOption;
+    ui::CheckBox* shortCheck;
+    ui::OptionButton* shortOption;
+};
+
 QImage shownImage(const ui::Control& control) {
     return control.widget()->grab().toImage();
 }
@@ -84,6 +110,26 @@ std::pair<QColor, QColor> captionInk(const ui::Control& control) {
         }
     }
     return {darkest, lightest};
+}
+
+// The rows of a control's caption area that hold ink, as runs [first, last].
+std::vector<std::pair<int, int>> inkBands(const ui::Control& control) {
+    const QImage image = shownImage(control);
+    const QRect area = captionArea(control) & image.rect();
+    const QColor back = image.pixelColor(area.right(), area.top());
+    std::vector<std::pair<int, int>> bands;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        bool ink = false;
+        for (int x = area.left(); x <= area.right() && !ink; ++x)
+            ink = image.pixelColor(x, y).lightness() < back.lightness() - 100;
+        if (!ink)
+            continue;
+        if (!bands.empty() && bands.back().second == y - 1)
+            bands.back().second = y;
+        else
+            bands.push_back({y, y});
+    }
+    return bands;
 }
 
 } // namespace
@@ -177,6 +223,52 @@ private slots:
     }
 
     // A disabled frame greys its own caption too.
+    void longCaptionBreaksOntoASecondLine_data() {
+        QTest::addColumn<bool>("option");
+        QTest::newRow("check box") << false;
+        QTest::newRow("option button") << true;
+    }
+
+    void longCaptionBreaksOntoASecondLine() {
+        QFETCH(bool, option);
+        Wrapped& screen = testing::shown<Wrapped>();
+        const ui::Control& longOne =
+            option ? static_cast<ui::Control&>(*screen.longOption) : *screen.longCheck;
+        const ui::Control& shortOne =
+            option ? static_cast<ui::Control&>(*screen.shortOption) : *screen.shortCheck;
+        const int middle = longOne.widget()->height() / 2;
+        // "Значение1" on the first line, "(название)" on the second, the two centred.
+        const auto lines = inkBands(longOne);
+        QCOMPARE(lines.size(), std::size_t(2));
+        QVERIFY(lines[0].second < middle);
+        QVERIFY(lines[1].first > middle);
+        QVERIFY(lines[0].first > 0 && lines[1].second < longOne.widget()->height() - 1);
+        QVERIFY(std::abs(lines[0].first - (longOne.widget()->height() - 1 - lines[1].second)) <= 3);
+        // The first line shows the first word alone: it ends where "Значение1" on one line ends.
+        const QImage longImage = shownImage(longOne);
+        const QImage shortImage = shownImage(shortOne);
+        const QRect area = captionArea(longOne);
+        const auto lastInk = [&](const QImage& image, int top, int bottom) {
+            int last = -1;
+            for (int y = top; y <= bottom; ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    if (image.pixelColor(x, y).lightness() < 100)
+                        last = std::max(last, x);
+            return last;
+        };
+        const auto shortLines = inkBands(shortOne);
+        QCOMPARE(shortLines.size(), std::size_t(1));
+        QCOMPARE(lastInk(longImage, lines[0].first, lines[0].second),
+                 lastInk(shortImage, shortLines[0].first, shortLines[0].second));
+        // A caption that fits on one line stays one line, centred in the control's height.
+        QVERIFY(shortLines[0].first < middle && shortLines[0].second > middle);
+        // The screen reader still hears the whole caption.
+        QCOMPARE(longOne.widget()->accessibleName().isEmpty()
+                     ? static_cast<QAbstractButton*>(longOne.widget())->text()
+                     : longOne.widget()->accessibleName(),
+                 QStringLiteral("Значение1 (название)"));
+    }
+
     void disabledFrameCaptionIsGrey() {
         Look& look = testing::shown<Look>();
         const auto darkestOfCaption = [&look] {
