@@ -98,6 +98,20 @@ def main():
                      f"{floor:.2f} %", ours / floor if floor else None, 3.0))
         rows.append(("CPU idling unlocked, against one core", f"{ours:.2f} %", "1 % of a core",
                      ours / 1.0, 1.0))
+        # The same after every program has been opened once: every screen exists and every
+        # timer of the build ticks (the rocket game's among them).
+        all_cpu, all_wall, *all_intervals = bench.run(bench.shell, "idle", args.idle, "all",
+                                                      timeout=args.idle + 90)
+        all_effective = [max(MINIMUM_INTERVAL, interval) for interval in all_intervals]
+        bare_all_cpu, bare_all_wall = bench.run(bench.bare, "idle", args.idle, *all_effective,
+                                                timeout=args.idle + 60)
+        ours_all, floor_all = 100 * all_cpu / all_wall, 100 * bare_all_cpu / bare_all_wall
+        watchers = sum(1 for interval in all_intervals if interval < MINIMUM_INTERVAL)
+        rows.append((f"CPU idling unlocked after every program was opened, {args.idle} s "
+                     f"({len(all_intervals)} timers, {watchers} of them watchers)",
+                     f"{ours_all:.2f} % of a core", f"{floor_all:.2f} %",
+                     ours_all / floor_all if floor_all else None, 3.0))
+        rows.append(("  (against one core)", f"{ours_all:.2f} %", "1 % of a core", ours_all, 1.0))
         # The same run, seen as the slide show with its real timers: every tick wakes the
         # shared watcher clock, which a tick driven by hand leaves out.
         slide_cpu, slide_wall = bench.run(bench.bare, "slideshow", args.idle,

@@ -4,7 +4,8 @@
 //   shell_bench startup   prints the steady clock (ns) once the main screen is painted
 //   shell_bench tick      prints the mean time (ns) of one slide-show tick and its frame, the
 //                         same for the first round of the wallpapers, and its CPU time
-//   shell_bench idle S    unlocks, lets the slide show show every wallpaper once, then idles
+//   shell_bench idle S [all]  unlocks (with "all", also opens every program once and comes
+//                         back), lets the slide show show every wallpaper once, then idles
 //                         S seconds and prints the CPU time used (ns), the time (ns) and the
 //                         intervals of every running timer
 //   shell_bench memory    shows every wallpaper, opens every built screen once, prints the
@@ -34,6 +35,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <set>
 #include <tuple>
@@ -166,11 +168,31 @@ int tick() {
     return 0;
 }
 
-int idle(int seconds) {
+// Opens the program of every tile once and comes back to the main screen, as a user who has tried
+// everything: every screen of the build then exists and its timers tick.
+void openEveryProgram(ZMS& zms, const std::function<void(ui::Screen&)>& whileShown) {
+    for (int tile : ZMS::LauncherTiles) {
+        if (!shell::programOfTile(tile))
+            continue;
+        zms.command(tile).click();
+        for (ui::Screen* screen : ui::screens().created()) {
+            if (screen->visible() && screen != &zms) {
+                whileShown(*screen);
+                screen->hide();
+            }
+        }
+        zms.show();
+        paintNow(zms);
+    }
+}
+
+int idle(int seconds, bool everyProgram) {
     ZMS& zms = ui::screen<ZMS>();
     zms.show();
     runFor(1500); // the first slide-show tick creates the screens of the wallpaper targets
     unlock(zms);
+    if (everyProgram)
+        openEveryProgram(zms, [](ui::Screen&) { runFor(100); });
     // The first round of the slide show decodes each wallpaper once; idling starts after it.
     runFor(7000);
     const long long cpu = cpuNs();
@@ -200,20 +222,10 @@ int memory() {
     unlock(zms);
     paintNow(zms);
     collectShown(shown);
-    for (int tile : ZMS::LauncherTiles) {
-        if (!shell::programOfTile(tile))
-            continue;
-        zms.command(tile).click();
-        for (ui::Screen* screen : ui::screens().created()) {
-            if (screen->visible() && screen != &zms) {
-                paintNow(*screen);
-                collectShown(shown);
-                screen->hide();
-            }
-        }
-        zms.show();
-        paintNow(zms);
-    }
+    openEveryProgram(zms, [&shown](ui::Screen& screen) {
+        paintNow(screen);
+        collectShown(shown);
+    });
     runFor(200);
     long long pictures = 0;
     for (const auto& [path, width, height] : shown)
@@ -302,7 +314,8 @@ int main(int argc, char** argv) {
     if (mode == QLatin1String("tick"))
         return tick();
     if (mode == QLatin1String("idle"))
-        return idle(argc > 2 ? std::atoi(argv[2]) : 20);
+        return idle(argc > 2 ? std::atoi(argv[2]) : 20,
+                    argc > 3 && QLatin1String(argv[3]) == QLatin1String("all"));
     if (mode == QLatin1String("memory"))
         return memory();
     if (mode == QLatin1String("keys"))
