@@ -104,12 +104,7 @@ class TestZP : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        testing::freshRun();
-        ui::clipboard::setRefusingForTests(false);
-        ui::clipboard::setSilentForTests(false);
-        QGuiApplication::clipboard()->clear();
-    }
+    void init() { testing::freshRun(); }
 
     void opensFromItsTileInItsDesignState() {
         ZP& zp = openedFromItsTile();

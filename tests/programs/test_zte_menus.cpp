@@ -87,12 +87,7 @@ class TestZteMenus : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        testing::freshRun();
-        ui::clipboard::setRefusingForTests(false);
-        QGuiApplication::clipboard()->clear();
-    }
-    void cleanup() { ui::clipboard::setRefusingForTests(false); }
+    void init() { testing::freshRun(); }
 
     // Menus.
 

@@ -62,12 +62,7 @@ class TestZtoc : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        testing::freshRun();
-        ui::clipboard::setRefusingForTests(false);
-        QGuiApplication::clipboard()->clear();
-    }
-    void cleanup() { ui::clipboard::setRefusingForTests(false); }
+    void init() { testing::freshRun(); }
 
     void opensFromItsTileInItsDesignState() {
         ZTOC& ztoc = openedFromItsTile();

@@ -2,6 +2,7 @@
 
 #include "shell/settings.h"
 #include "shell/zms.h"
+#include "ui/clipboard.h"
 #include "ui/control.h"
 #include "ui/numbers.h"
 #include "ui/program.h"
@@ -10,6 +11,8 @@
 #include "ui/text_box.h"
 #include "ui/timer.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -38,6 +41,9 @@ void freshRun() {
     g_ends = 0;
     shell::setInitialAccessCode(QStringLiteral("60917"));
     useLocale(QStringLiteral("en"));
+    ui::clipboard::setRefusingForTests(false);
+    ui::clipboard::setSilentForTests(false);
+    QGuiApplication::clipboard()->clear();
 }
 
 int programEnds() {

@@ -23,7 +23,8 @@ void prepareEnvironment();
 void prepareApplication();
 
 // Starts a fresh run: every screen destroyed, the end of the program forgotten, the access code
-// back at its default, the number format a decimal point (English) unless a case sets another.
+// back at its default, the number format a decimal point (English) unless a case sets another,
+// and the clipboard empty, taking changes and answering.
 void freshRun();
 // How often endProgram() ran since the last freshRun().
 int programEnds();
