@@ -66,18 +66,6 @@ QColor colourAt(const QImage& image, const QPoint& at) {
     return image.pixelColor(at);
 }
 
-// The pixels of a colour within a rectangle of the picture.
-int pixelsOf(const QImage& image, const QRect& area, const QColor& colour) {
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (image.pixelColor(x, y) == colour)
-                ++count;
-        }
-    }
-    return count;
-}
-
 // The pixels of a rectangle that show the shares' yellow, or nearly (a glyph's smoothed edge).
 int yellowPixels(const QImage& image, const QRect& area) {
     int count = 0;
@@ -95,7 +83,8 @@ int yellowPixels(const QImage& image, const QRect& area) {
 bool bare(const ZP& zp) {
     const QImage image = rendered(zp);
     const QRect inside = innerArea(zp).toRect();
-    return pixelsOf(image, inside, ui::palette::LightYellow) == inside.width() * inside.height();
+    return testing::pixelsOfColour(image, inside, ui::palette::LightYellow) ==
+           inside.width() * inside.height();
 }
 
 } // namespace
@@ -507,11 +496,11 @@ private slots:
         zp.command1().click();
         const QImage image = rendered(zp);
         const QRect column(pixelOf(zp, 1.05, 2.3, 10), pixelOf(zp, 1.95, 0, 10) - QPoint(0, 1));
-        QCOMPARE(pixelsOf(image, column, ui::palette::LightYellow),
+        QCOMPARE(testing::pixelsOfColour(image, column, ui::palette::LightYellow),
                  column.width() * column.height());
         const QRect border(QPoint(column.left(), image.height() - 2),
                            QPoint(column.right(), image.height() - 1));
-        QCOMPARE(pixelsOf(image, border, BarColours[0]), 0);
+        QCOMPARE(testing::pixelsOfColour(image, border, BarColours[0]), 0);
         QCOMPARE(colourAt(image, pixelOf(zp, 2.5, 5, 10)), BarColours[1]);
         const QRect share(pixelOf(zp, 1.1, 3, 10), pixelOf(zp, 2, 2.4, 10));
         QVERIFY(yellowPixels(image, share) > 15);

@@ -1,6 +1,7 @@
 #include "testing.h"
 
 #include "shell/settings.h"
+#include "shell/zemlorp.h"
 #include "shell/zms.h"
 #include "ui/clipboard.h"
 #include "ui/control.h"
@@ -15,6 +16,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QWidget>
 
@@ -94,6 +96,39 @@ void useLocale(const QString& name) {
     ui::setNumberLocale(name == QLatin1String("ru")
                             ? QLocale(QLocale::Russian, QLocale::Russia)
                             : QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+ui::Picture wallpaper(int n) {
+    return ui::screen<ZMS>().image1()(n - 1).picture();
+}
+
+QString selectedOptions(const ZemlorP& zemlorp) {
+    QString selected;
+    for (int number = 1; number <= 9; ++number) {
+        if (zemlorp.option(number).value())
+            selected += QString::number(number);
+    }
+    return selected;
+}
+
+QString clipboardText() {
+    return QGuiApplication::clipboard()->text();
+}
+
+bool clipboardHasText() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return data && data->hasText();
+}
+
+int pixelsOfColour(const QImage& image, const QRect& area, const QColor& colour) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (image.pixelColor(x, y) == colour)
+                ++count;
+        }
+    }
+    return count;
 }
 
 } // namespace testing

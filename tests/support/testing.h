@@ -1,6 +1,7 @@
 #pragma once
 // Test support: every test executable runs on Qt's offscreen platform with one 1280 x 800,
 // 96 DPI screen, with the shell's timers driven by hand (ui::Timer::tick()).
+#include "ui/picture.h"
 #include "ui/screen_registry.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QtWidgets>
 
 class ZMS;
+class ZemlorP;
 namespace ui {
 class Control;
 class TextBox;
@@ -42,6 +44,18 @@ int keypadKey(QChar digit);
 void typeOnKeypad(ZMS& zms, const QString& digits);
 // The main screen shown, with the desktop opened by the default code typed on its keypad.
 ZMS& unlockedMainScreen();
+
+// Wallpaper n (1 to 7) as the main screen holds it.
+ui::Picture wallpaper(int n);
+// The options of the personalization screen that are selected, as one string: "25".
+QString selectedOptions(const ZemlorP& zemlorp);
+
+// The clipboard's text as another program reads it, and whether it holds a text at all.
+QString clipboardText();
+bool clipboardHasText();
+
+// The pixels of exactly a colour within a rectangle of a picture.
+int pixelsOfColour(const QImage& image, const QRect& area, const QColor& colour);
 
 // A screen, shown (created first if it does not exist yet).
 template <class T> T& shown() {
