@@ -267,16 +267,9 @@ private slots:
             QCOMPARE(control->font(), font);
             QCOMPARE(control->visible(), shown);
             QCOMPARE(control->backColor(), ui::palette::LightYellow);
-            QString seen;
-            if (const auto* button = dynamic_cast<const ui::CommandButton*>(control))
-                seen = button->caption();
-            else if (const auto* check = dynamic_cast<const ui::CheckBox*>(control))
-                seen = check->caption();
-            else if (const auto* label = dynamic_cast<const ui::Label*>(control)) {
-                seen = label->caption();
+            QCOMPARE(testing::shownText(*control), caption);
+            if (const auto* label = dynamic_cast<const ui::Label*>(control))
                 QCOMPARE(label->alignment(), ui::Label::Align::Centre);
-            }
-            QCOMPARE(seen, caption);
         }
     }
 

@@ -115,15 +115,8 @@ private slots:
     }
 
     void design_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("parent");
-        QTest::addColumn<ui::Rect>("rect");
-        const auto row = [](const char* name, const char* caption, const char* parent,
-                            ui::Rect rect) {
-            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(caption)
-                                << QString::fromLatin1(parent) << rect;
-        };
+        testing::addDesignColumns();
+        const auto row = testing::addDesignRow;
         row("Text5", "Значение 1", "", {-120, 0, 1335, 540});
         row("Text1", "", "", {-120, 480, 1335, 975});
         row("Text6", "Значение 2", "", {-120, 1440, 1335, 540});
@@ -160,22 +153,8 @@ private slots:
         ui::Control* control = zp.control(name);
         QVERIFY(control);
         QCOMPARE(control->rect(), rect);
-        if (parent.isEmpty())
-            QCOMPARE(&control->parent(), static_cast<ui::Container*>(&zp));
-        else
-            QCOMPARE(&control->parent(), dynamic_cast<ui::Container*>(zp.control(parent)));
-        QString shown;
-        if (auto* box = dynamic_cast<ui::TextBox*>(control))
-            shown = box->text();
-        else if (auto* button = dynamic_cast<ui::CommandButton*>(control))
-            shown = button->caption();
-        else if (auto* check = dynamic_cast<ui::CheckBox*>(control))
-            shown = check->caption();
-        else if (auto* frame = dynamic_cast<ui::Frame*>(control))
-            shown = frame->caption();
-        else if (auto* label = dynamic_cast<ui::Label*>(control))
-            shown = label->caption();
-        QCOMPARE(shown, caption);
+        QCOMPARE(&control->parent(), testing::designParent(zp, parent));
+        QCOMPARE(testing::shownText(*control), caption);
         if (name != QLatin1String("Image1"))
             QCOMPARE(control->backColor(), ui::palette::LightYellow);
     }

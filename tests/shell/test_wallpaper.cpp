@@ -119,15 +119,8 @@ private slots:
     void init() { testing::freshRun(); }
 
     void designOfThePersonalizationScreen_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("parent");
-        QTest::addColumn<ui::Rect>("rect");
-        const auto row = [](const char* name, const char* caption, const char* parent,
-                            ui::Rect rect) {
-            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(caption)
-                                << QString::fromLatin1(parent) << rect;
-        };
+        testing::addDesignColumns();
+        const auto row = testing::addDesignRow;
         row("Command1", "Тема Упрощённый стиль", "", {5280, 2760, 1815, 1575});
         row("Frame2", "Фон Z.M.S.", "", {6000, 1320, 1575, 1455});
         row("Option3", "1", "Frame2", {120, 240, 375, 375});
@@ -155,22 +148,14 @@ private slots:
         QVERIFY(control->visible());
         QVERIFY(control->enabled());
         QCOMPARE(control->backColor(), ui::palette::LightYellow);
-        if (parent.isEmpty()) {
-            QCOMPARE(&control->parent(), static_cast<ui::Container*>(&zemlorp));
-        } else {
-            QCOMPARE(&control->parent(), dynamic_cast<ui::Container*>(zemlorp.control(parent)));
-        }
+        QCOMPARE(&control->parent(), testing::designParent(zemlorp, parent));
+        QCOMPARE(testing::shownText(*control), caption);
         if (auto* option = dynamic_cast<ui::OptionButton*>(control)) {
-            QCOMPARE(option->caption(), caption);
             QVERIFY(!option->value());
             QCOMPARE(control->font().family, QString()); // the platform's control font
         } else {
             QCOMPARE(control->font().family, QStringLiteral("MS Reference Sans Serif"));
             QCOMPARE(control->font().points, 8.25);
-            if (auto* button = dynamic_cast<ui::CommandButton*>(control))
-                QCOMPARE(button->caption(), caption);
-            else
-                QCOMPARE(dynamic_cast<ui::Frame&>(*control).caption(), caption);
         }
     }
 

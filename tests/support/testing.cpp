@@ -3,9 +3,14 @@
 #include "shell/settings.h"
 #include "shell/zemlorp.h"
 #include "shell/zms.h"
+#include "ui/check_box.h"
 #include "ui/clipboard.h"
+#include "ui/command_button.h"
 #include "ui/control.h"
+#include "ui/frame.h"
+#include "ui/label.h"
 #include "ui/numbers.h"
+#include "ui/option_button.h"
 #include "ui/program.h"
 #include "ui/screen.h"
 #include "ui/screen_registry.h"
@@ -129,6 +134,40 @@ int pixelsOfColour(const QImage& image, const QRect& area, const QColor& colour)
         }
     }
     return count;
+}
+
+void addDesignColumns() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<ui::Rect>("rect");
+}
+
+void addDesignRow(const char* name, const char* caption, const char* parent, ui::Rect rect) {
+    QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(caption)
+                        << QString::fromLatin1(parent) << rect;
+}
+
+ui::Container* designParent(ui::Screen& screen, const QString& parent) {
+    if (parent.isEmpty())
+        return &screen;
+    return dynamic_cast<ui::Container*>(screen.control(parent));
+}
+
+QString shownText(const ui::Control& control) {
+    if (const auto* box = dynamic_cast<const ui::TextBox*>(&control))
+        return box->text();
+    if (const auto* button = dynamic_cast<const ui::CommandButton*>(&control))
+        return button->caption();
+    if (const auto* check = dynamic_cast<const ui::CheckBox*>(&control))
+        return check->caption();
+    if (const auto* option = dynamic_cast<const ui::OptionButton*>(&control))
+        return option->caption();
+    if (const auto* frame = dynamic_cast<const ui::Frame*>(&control))
+        return frame->caption();
+    if (const auto* label = dynamic_cast<const ui::Label*>(&control))
+        return label->caption();
+    return {};
 }
 
 } // namespace testing

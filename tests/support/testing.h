@@ -11,7 +11,10 @@
 class ZMS;
 class ZemlorP;
 namespace ui {
+class Container;
 class Control;
+struct Rect;
+class Screen;
 class TextBox;
 class Timer;
 } // namespace ui
@@ -56,6 +59,16 @@ bool clipboardHasText();
 
 // The pixels of exactly a colour within a rectangle of a picture.
 int pixelsOfColour(const QImage& image, const QRect& area, const QColor& colour);
+
+// The design rows of a screen's controls: the designer name, the caption (a box's text), the
+// frame the control lies in (empty for the screen itself) and its place in twips.
+void addDesignColumns();
+void addDesignRow(const char* name, const char* caption, const char* parent, ui::Rect rect);
+// What a design row's parent names: the screen's frame of that name, or the screen itself.
+ui::Container* designParent(ui::Screen& screen, const QString& parent);
+// The text a control shows: a box's text, or the caption of a button, check box, option button,
+// frame or label; empty for any other control.
+QString shownText(const ui::Control& control);
 
 // A screen, shown (created first if it does not exist yet).
 template <class T> T& shown() {
