@@ -26,12 +26,6 @@ QLineEdit* lineOf(const ZTOC& ztoc) {
     return static_cast<QLineEdit*>(ztoc.text1().widget());
 }
 
-// The colour a window shows at a place given in twips.
-QColor shownAt(const ui::Screen& screen, double left, double top) {
-    const QImage image = screen.window()->grab().toImage();
-    return image.pixelColor(ui::toPixels(left), ui::toPixels(top));
-}
-
 // The colour a picture shows at a place in twips when stretched over the whole display.
 QColor wallpaperAt(const ui::Picture& picture, double left, double top) {
     const QImage image = picture.stretched(QSize(1280, 800)).toImage();
@@ -235,14 +229,14 @@ private slots:
 
         zms.timer2().tick();
         QCOMPARE(ztoc.image1().picture(), testing::wallpaper(1));
-        QCOMPARE(shownAt(ztoc, OpenLeft, OpenTop),
+        QCOMPARE(testing::shownAt(ztoc, OpenLeft, OpenTop),
                  wallpaperAt(testing::wallpaper(1), OpenLeft, OpenTop));
 
         // The main screen's background changed without the slide show: the watcher follows.
         zms.image2().setPicture(testing::wallpaper(5));
         ztoc.timer1().tick();
         QCOMPARE(ztoc.image1().picture(), testing::wallpaper(5));
-        QCOMPARE(shownAt(ztoc, OpenLeft, OpenTop),
+        QCOMPARE(testing::shownAt(ztoc, OpenLeft, OpenTop),
                  wallpaperAt(testing::wallpaper(5), OpenLeft, OpenTop));
 
         // Hidden, it follows too.

@@ -125,6 +125,11 @@ bool clipboardHasText() {
     return data && data->hasText();
 }
 
+QColor shownAt(const ui::Screen& screen, double left, double top) {
+    const QImage image = screen.window()->grab().toImage();
+    return image.pixelColor(ui::toPixels(left), ui::toPixels(top));
+}
+
 int pixelsOfColour(const QImage& image, const QRect& area, const QColor& colour) {
     int count = 0;
     for (int y = area.top(); y <= area.bottom(); ++y) {

@@ -57,6 +57,8 @@ QString selectedOptions(const ZemlorP& zemlorp);
 QString clipboardText();
 bool clipboardHasText();
 
+// The colour a screen's window shows at a place given in twips.
+QColor shownAt(const ui::Screen& screen, double left, double top);
 // The pixels of exactly a colour within a rectangle of a picture.
 int pixelsOfColour(const QImage& image, const QRect& area, const QColor& colour);
 
