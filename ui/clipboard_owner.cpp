@@ -1,21 +1,17 @@
 #include "ui/clipboard_owner.h"
 
-#include <QByteArray>
+#include "ui/x11_window.h"
+
 #include <QGuiApplication>
 #include <QString>
 
-#ifdef ZEMLOR_HAVE_XCB
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <poll.h>
-#include <xcb/xcb.h>
-#endif
 
 namespace ui::clipboard {
-
-#ifdef ZEMLOR_HAVE_XCB
 namespace {
 
 // The atoms the question needs, in this order.
@@ -38,17 +34,10 @@ public:
         m_window = xcb_generate_id(m_connection);
         xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_window, screen->root, 0, 0, 1, 1, 0,
                           XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
-        std::array<xcb_intern_atom_cookie_t, AtomNames.size()> cookies{};
-        for (std::size_t i = 0; i < AtomNames.size(); ++i)
-            cookies[i] = xcb_intern_atom(
-                m_connection, 0, static_cast<uint16_t>(std::strlen(AtomNames[i])), AtomNames[i]);
         for (std::size_t i = 0; i < AtomNames.size(); ++i) {
-            xcb_intern_atom_reply_t* reply =
-                xcb_intern_atom_reply(m_connection, cookies[i], nullptr);
-            if (!reply)
+            m_atoms[i] = x11::atom(m_connection, AtomNames[i]);
+            if (m_atoms[i] == XCB_ATOM_NONE)
                 return;
-            m_atoms[i] = reply->atom;
-            std::free(reply);
         }
         m_ready = true;
     }
@@ -103,28 +92,19 @@ public:
 private:
     // The owner's list of formats, left in our window's property.
     Offer readFormats() {
-        xcb_get_property_reply_t* reply = xcb_get_property_reply(
-            m_connection,
-            xcb_get_property(m_connection, 1, m_window, m_atoms[Property], XCB_ATOM_ANY, 0, 4096),
-            nullptr);
-        if (!reply)
+        const std::optional<x11::Property> formats =
+            x11::property(m_connection, m_window, m_atoms[Property], true);
+        if (!formats)
             return Offer::Unknown;
-        Offer offer = Offer::NoText;
-        if (reply->type == XCB_ATOM_ATOM && reply->format == 32) {
-            const auto* formats = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
-            const int count = xcb_get_property_value_length(reply) / 4;
-            for (int i = 0; i < count && offer == Offer::NoText; ++i) {
-                for (std::size_t t = FirstText; t < AtomNames.size(); ++t) {
-                    if (formats[i] == m_atoms[t])
-                        offer = Offer::Text;
-                }
-            }
-        } else if (reply->type != XCB_NONE) {
-            // A list in a form we do not read (sent in pieces): let the toolkit read the text.
-            offer = Offer::Unknown;
+        if (formats->type == XCB_ATOM_ATOM) {
+            const auto text = std::next(m_atoms.begin(), FirstText);
+            const bool offered = std::ranges::any_of(formats->values, [&](xcb_atom_t format) {
+                return std::find(text, m_atoms.end(), format) != m_atoms.end();
+            });
+            return offered ? Offer::Text : Offer::NoText;
         }
-        std::free(reply);
-        return offer;
+        // A list in a form we do not read (sent in pieces): let the toolkit read the text.
+        return formats->type == XCB_NONE ? Offer::NoText : Offer::Unknown;
     }
 
     xcb_connection_t* m_connection = nullptr;
@@ -143,13 +123,5 @@ Offer askOwner(int waitMs) {
         return Offer::Unknown;
     return connection->ask(waitMs);
 }
-
-#else
-
-Offer askOwner(int) {
-    return Offer::Unknown;
-}
-
-#endif
 
 } // namespace ui::clipboard

@@ -3,7 +3,6 @@
 #include "ui/activity.h"
 #include "ui/palette.h"
 #include "ui/program.h"
-#include "ui/window_manager.h"
 #include "ui/x11_window.h"
 
 #include <QAccessibleWidget>
@@ -174,7 +173,7 @@ void Screen::placeWindow() {
         m_window->resize(m_designArea.pixels().size());
         // A window manager places a new window itself; where none runs, the window stands in
         // the middle of the display.
-        if (!windowManagerRuns()) {
+        if (!x11::windowManagerRuns()) {
             QRect place(QPoint(), m_window->size());
             place.moveCenter(display.center());
             m_window->move(place.topLeft());

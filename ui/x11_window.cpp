@@ -3,48 +3,76 @@
 #include <QGuiApplication>
 #include <QWindow>
 
-#include <xcb/xcb.h>
-
-#include <cstdint>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
 namespace ui::x11 {
 namespace {
 
+// The toolkit's own connection, or none on another platform.
 xcb_connection_t* connection() {
     const auto* x11 =
         qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     return x11 ? x11->connection() : nullptr;
 }
 
-xcb_atom_t atom(xcb_connection_t* x, const char* name) {
-    const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(x, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(x, cookie, nullptr);
-    xcb_atom_t result = XCB_ATOM_NONE;
-    if (reply)
-        result = reply->atom;
+// The window that a property of `window` names, or XCB_NONE.
+xcb_window_t windowProperty(xcb_connection_t* x, xcb_window_t window, xcb_atom_t name) {
+    const std::optional<Property> value = property(x, window, name);
+    return value && value->type == XCB_ATOM_WINDOW && value->values.size() == 1
+               ? value->values.front()
+               : XCB_NONE;
+}
+
+bool holds(xcb_connection_t* x, xcb_window_t window, xcb_atom_t name, xcb_atom_t value) {
+    const std::optional<Property> atoms = property(x, window, name);
+    return atoms && atoms->type == XCB_ATOM_ATOM &&
+           std::ranges::find(atoms->values, value) != atoms->values.end();
+}
+
+} // namespace
+
+xcb_atom_t atom(xcb_connection_t* connection, const char* name, bool onlyIfExists) {
+    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(
+        connection, onlyIfExists ? 1 : 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    const xcb_atom_t result = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
     std::free(reply);
     return result;
 }
 
-bool holds(xcb_connection_t* x, xcb_window_t window, xcb_atom_t property, xcb_atom_t value) {
+std::optional<Property> property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name,
+                                 bool erase) {
     const xcb_get_property_cookie_t cookie =
-        xcb_get_property(x, 0, window, property, XCB_ATOM_ATOM, 0, 1024);
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(x, cookie, nullptr);
-    bool found = false;
-    if (reply && reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
-        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
-        const int count = xcb_get_property_value_length(reply) / int(sizeof(xcb_atom_t));
-        for (int i = 0; i < count && !found; ++i)
-            found = atoms[i] == value;
+        xcb_get_property(connection, erase ? 1 : 0, window, name, XCB_ATOM_ANY, 0, 4096);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+    if (!reply)
+        return std::nullopt;
+    Property result{reply->type, {}};
+    if (reply->format == 32) {
+        const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+        const int count = xcb_get_property_value_length(reply) / int(sizeof(std::uint32_t));
+        result.values.assign(values, values + count);
     }
     std::free(reply);
-    return found;
+    return result;
 }
 
-} // namespace
+bool windowManagerRuns() {
+    xcb_connection_t* x = connection();
+    if (!x)
+        return false;
+    // Only a window manager that ran on this display has named the atom.
+    const xcb_atom_t check = atom(x, "_NET_SUPPORTING_WM_CHECK", true);
+    if (check == XCB_ATOM_NONE)
+        return false;
+    // A running window manager names a window of its own on the root window, and that window
+    // names itself: a property left behind by a window manager that has gone names nothing.
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+    const xcb_window_t own = windowProperty(x, root, check);
+    return own != XCB_NONE && windowProperty(x, own, check) == own;
+}
 
 void skipTaskbar(QWindow& window) {
     xcb_connection_t* x = connection();

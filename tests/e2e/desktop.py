@@ -195,8 +195,7 @@ class Desktop:
         os.makedirs(self.runtime, mode=0o700)
         self.xvfb = None
         self.shell = None
-        self.helpers = []  # xclip processes that offer the clipboard, the session's buses
-        self.extra_environment = {}  # what the session's services tell the programs
+        self.helpers = []  # xclip processes that offer the clipboard
         self.files = []
         self.display = None
         self.started = None
@@ -300,7 +299,6 @@ class Desktop:
             env.pop(name, None)
         env.update(DISPLAY=self.display, XDG_CONFIG_HOME=self.config,
                    XDG_RUNTIME_DIR=self.runtime, QT_QPA_PLATFORM="xcb")
-        env.update(self.extra_environment)
         if self.bus:
             env["DBUS_SESSION_BUS_ADDRESS"] = self.bus
         # Under AddressSanitizer the roads keep every memory check but the leak check at the

@@ -21,8 +21,6 @@ sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 
 from desktop import (BLACK, HEIGHT, LIGHT_YELLOW, SKIP, WIDTH, Desktop, Failure, Rect,  # noqa: E402
                      Skip, check, near, pixel)
-from accessibility import Accessibility  # noqa: E402
-from desktop import BLACK, HEIGHT, SKIP, WIDTH, Desktop, Failure, Rect, Skip, check  # noqa: E402
 import screen_reader as sr  # noqa: E402
 
 ROAD_TIME_LIMIT = 50  # seconds; CTest's own timeout is a little longer
@@ -849,12 +847,11 @@ def windows(desktop):
     return shown
 
 
-def node_at(nodes, role, rect):
-    """The shown node of a role that lies exactly at a control's place."""
-    x0, y0, x1, y1 = rect.pixels()
-    for node in nodes:
-        if (node["role"] == role and "showing" in node["states"] and
-                node["extents"] and node["extents"][:2] == [x0, y0]):
+def node_at(reader, role, rect):
+    """The shown node of a role that lies exactly at a control's place, or None."""
+    x0, y0, _, _ = rect.pixels()
+    for node in reader.nodes():
+        if sr.role(node) == role and sr.extents(node)[:2] == (x0, y0):
             return node
     return None
 
@@ -863,7 +860,7 @@ def road_biology(desktop, args):
     """The biology tile opens the test in its own small window in the middle of the display;
     the user enlarges it, answers, presses "Проверить." and reads the score as a screen
     reader reads it; "Закрыть программу" brings the main screen back."""
-    reader = Accessibility(desktop)
+    reader = sr.ScreenReader(desktop)
     started(desktop)
     unlock(desktop)
 
@@ -887,22 +884,22 @@ def road_biology(desktop, args):
         check(time.monotonic() < deadline, f"the window did not grow: {windows(desktop)}")
         time.sleep(0.1)
 
-    def score(nodes):
-        label = node_at(nodes, "label", BiologiaTest.label2)
-        return label and label["name"] or None
+    def score():
+        label = node_at(reader, sr.LABEL, BiologiaTest.label2)
+        return label.name if label is not None and label.name else None
 
-    before = reader.wait_for(lambda nodes: node_at(nodes, "label", BiologiaTest.label2), 10,
+    before = reader.wait_for(lambda: node_at(reader, sr.LABEL, BiologiaTest.label2), 10,
                              "the score label")
-    check(before["name"] == "", f"the score label reads {before['name']!r} before a check")
+    check(before.name == "", f"the score label reads {before.name!r} before a check")
     desktop.click(BiologiaTest.option1)
     desktop.click(BiologiaTest.check3)
     desktop.click(BiologiaTest.label5)
     # "Животные" +1, "Про- и эукариотов" three times -1.
     shown_score = reader.wait_for(score, 10, "the score after \"Проверить.\"")
     check(shown_score == "-2", f"the score label reads {shown_score!r}, not -2")
-    nodes = reader.tree()
+    nodes = reader.nodes()
     for name in ("Животные", "Про- и эукариотов"):
-        chosen = [n for n in nodes if n["name"] == name and "checked" in n["states"]]
+        chosen = [n for n in nodes if n.name == name and sr.has_state(n, "checked")]
         check(chosen, f"the answer {name!r} is not read as chosen")
 
     desktop.click(BiologiaTest.label4)
@@ -931,16 +928,16 @@ class Form1:
 def road_history(desktop, args):
     """The history tile opens the first page; a right match and a wrong one with real clicks,
     each feedback read as a screen reader reads it; "Выход." brings the main screen back."""
-    reader = Accessibility(desktop)
+    reader = sr.ScreenReader(desktop)
     started(desktop)
     unlock(desktop)
     opens(desktop, ZMS.history, Form1.shown, "The history test",
           os.path.join(args.source, "learning", "history_page.h"))
 
     def feedback(expected):
-        def read(nodes):
-            label = node_at(nodes, "label", Form1.label8)
-            return label if label and label["name"] == expected else None
+        def read():
+            label = node_at(reader, sr.LABEL, Form1.label8)
+            return label if label is not None and label.name == expected else None
         return read
 
     reader.wait_for(feedback(""), 10, "the empty feedback")
@@ -950,8 +947,8 @@ def road_history(desktop, args):
     gone = desktop.wait_for(lambda shot: not shot.filled(Form1.label5, GRAY), 10,
                             "the matched pair hidden")
     check(not gone.filled(Form1.label1, GRAY), "the matched right item still shows")
-    nodes = reader.tree()
-    check(not node_at(nodes, "label", Form1.label1) and not node_at(nodes, "label", Form1.label5),
+    check(node_at(reader, sr.LABEL, Form1.label1) is None and
+          node_at(reader, sr.LABEL, Form1.label5) is None,
           "a matched item is still read by a screen reader")
 
     desktop.click(Form1.label4)
@@ -1230,6 +1227,10 @@ def road_window_manager(desktop, args):
     full_screen_in_front(desktop, "Zemlor Main Screen")
 
 
+# The roads that read the program as a screen reader does: their desktop has the accessibility
+# bus (see CMakeLists.txt for the Python they run under).
+READ_BY_SCREEN_READER = {"biology", "history", "accessibility"}
+
 ROADS = {
     "start": road_start,
     "login": road_login,
@@ -1271,7 +1272,7 @@ def main():
     try:
         with Desktop(args.zemlor, args.road, args.artifacts,
                      window_manager=args.road == "window_manager",
-                     accessibility=args.road == "accessibility") as desktop:
+                     accessibility=args.road in READ_BY_SCREEN_READER) as desktop:
             ROADS[args.road](desktop, args)
     except Skip as skip:
         print(f"skipped: {skip}")

@@ -58,6 +58,20 @@ class ScreenReader:
                 found.append(window)
         return found
 
+    def nodes(self):
+        """Everything that shows in the program's shown windows, in tree order."""
+        return [node for window in self.windows() for node in walk(window)]
+
+    def wait_for(self, condition, timeout, what):
+        """Reads again until condition() gives something other than None; gives that."""
+        deadline = time.monotonic() + timeout
+        while True:
+            found = condition()
+            if found is not None:
+                return found
+            check(time.monotonic() < deadline, f"{what}: not read within {timeout} s")
+            time.sleep(0.1)
+
     def window(self, caption, timeout=10):
         """The shown window that carries this caption."""
         deadline = time.monotonic() + timeout

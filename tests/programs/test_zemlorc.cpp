@@ -39,17 +39,6 @@ int shownSheet(const ZemlorC& calendar) {
     return -1;
 }
 
-int exactPixels(const QImage& image, const QRect& area, const QColor& colour) {
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (image.pixelColor(x, y) == colour)
-                ++count;
-        }
-    }
-    return count;
-}
-
 } // namespace
 
 class TestZemlorC : public QObject {
@@ -151,7 +140,7 @@ private slots:
         const QImage shown = calendar.window()->grab().toImage();
         // Its last row lies behind the year box and the buttons, which stand in front.
         const QRect area = prompt.rect().pixels().adjusted(0, 0, 0, -1);
-        QVERIFY(exactPixels(shown, area, ui::palette::LightYellow) > 500);
+        QVERIFY(testing::pixelsOfColour(shown, area, ui::palette::LightYellow) > 500);
         QCOMPARE(shown.pixelColor(area.topLeft() + QPoint(2, 2)), ui::palette::Black);
         // Only light yellow, black and the smoothed edges between them: no grey of a disabled
         // text.

@@ -107,20 +107,6 @@ QStringList tabOrderNames(const AlbumPage& page) {
     return names;
 }
 
-// The options of the personalization screen that are selected, as one string: "25".
-QString selectedOptions(const ZemlorP& zemlorp) {
-    QString selected;
-    for (int number = 1; number <= 9; ++number) {
-        if (zemlorp.option(number).value())
-            selected += QString::number(number);
-    }
-    return selected;
-}
-
-ui::Picture wallpaper(int n) {
-    return ui::screen<ZMS>().image1()(n - 1).picture();
-}
-
 // A key pressed and released on the keyboard: it goes to the window that has the focus and in
 // it to the focused control, as the window system delivers it.
 void pressKey(Qt::Key key) {
@@ -240,7 +226,7 @@ private slots:
         QVERIFY(page->focusedControl()->hasFocus());
 
         // The photo shares wallpaper n's decoded picture and fills the layout, stretched.
-        QCOMPARE(page->image1().picture(), wallpaper(n));
+        QCOMPARE(page->image1().picture(), testing::wallpaper(n));
         QVERIFY(page->image1().stretch());
         QCOMPARE(page->image1().rect(), (ui::Rect{0, imageTop, 19200, 12000}));
         QVERIFY(page->image1().visible());
@@ -281,16 +267,9 @@ private slots:
             QCOMPARE(control->font(), font);
             QCOMPARE(control->visible(), shown);
             QCOMPARE(control->backColor(), ui::palette::LightYellow);
-            QString seen;
-            if (const auto* button = dynamic_cast<const ui::CommandButton*>(control))
-                seen = button->caption();
-            else if (const auto* check = dynamic_cast<const ui::CheckBox*>(control))
-                seen = check->caption();
-            else if (const auto* label = dynamic_cast<const ui::Label*>(control)) {
-                seen = label->caption();
+            QCOMPARE(testing::shownText(*control), caption);
+            if (const auto* label = dynamic_cast<const ui::Label*>(control))
                 QCOMPARE(label->alignment(), ui::Label::Align::Centre);
-            }
-            QCOMPARE(seen, caption);
         }
     }
 
@@ -391,12 +370,12 @@ private slots:
 
         QVERIFY(!zms.timer2().enabled());
         QCOMPARE(zms.slideIndex, 2);
-        QCOMPARE(zms.image2().picture(), wallpaper(n));
+        QCOMPARE(zms.image2().picture(), testing::wallpaper(n));
         const std::vector<ui::Image*> targets = shell::wallpaperTargets();
         for (const ui::Image* target : targets)
-            QCOMPARE(target->picture(), wallpaper(n));
+            QCOMPARE(target->picture(), testing::wallpaper(n));
         ZemlorP& zemlorp = ui::screen<ZemlorP>();
-        QCOMPARE(selectedOptions(zemlorp), options);
+        QCOMPARE(testing::selectedOptions(zemlorp), options);
         QVERIFY(!zemlorp.visible());
         QCOMPARE(shownPage(), n);
         QVERIFY(!zms.visible());
@@ -406,21 +385,21 @@ private slots:
         QVERIFY(closedColours(page.label1()));
         QVERIFY(designColours(page.label2()));
         QCOMPARE(page.check1().value(), 1);
-        QCOMPARE(page.image1().picture(), wallpaper(n));
+        QCOMPARE(page.image1().picture(), testing::wallpaper(n));
         // The album pages are no wallpaper targets.
         for (const ui::Image* target : targets)
             QVERIFY(target != &page.image1());
 
         // The slide show stays off: a due tick changes nothing.
         zms.timer2().tick();
-        QCOMPARE(zms.image2().picture(), wallpaper(n));
+        QCOMPARE(zms.image2().picture(), testing::wallpaper(n));
 
         // The same command again gives the same result.
         page.label1().click();
         page.command2().click();
-        QCOMPARE(selectedOptions(zemlorp), options);
+        QCOMPARE(testing::selectedOptions(zemlorp), options);
         for (const ui::Image* target : shell::wallpaperTargets())
-            QCOMPARE(target->picture(), wallpaper(n));
+            QCOMPARE(target->picture(), testing::wallpaper(n));
         QVERIFY(!zms.timer2().enabled());
     }
 
@@ -433,9 +412,9 @@ private slots:
         page.command2().click();
         QVERIFY(ui::screens().exists<ZemlorP>());
         QVERIFY(!ui::screen<ZemlorP>().visible());
-        QCOMPARE(selectedOptions(ui::screen<ZemlorP>()), QStringLiteral("27"));
-        QCOMPARE(ui::screen<ZMS>().image2().picture(), wallpaper(5));
-        QCOMPARE(ui::screen<ZemlorP>().image1().picture(), wallpaper(5));
+        QCOMPARE(testing::selectedOptions(ui::screen<ZemlorP>()), QStringLiteral("27"));
+        QCOMPARE(ui::screen<ZMS>().image2().picture(), testing::wallpaper(5));
+        QCOMPARE(ui::screen<ZemlorP>().image1().picture(), testing::wallpaper(5));
         QCOMPARE(shownPage(), 5);
     }
 
@@ -450,12 +429,12 @@ private slots:
         AlbumPage& three = *existingPage(3);
         three.label1().click();
         three.command2().click();
-        QCOMPARE(selectedOptions(ui::screen<ZemlorP>()), QStringLiteral("25"));
-        QCOMPARE(zms.image2().picture(), wallpaper(3));
+        QCOMPARE(testing::selectedOptions(ui::screen<ZemlorP>()), QStringLiteral("25"));
+        QCOMPARE(zms.image2().picture(), testing::wallpaper(3));
         // "Включить" on the personalization screen lets the slide show go on where it stood.
         ui::screen<ZemlorP>().option1().click();
         zms.timer2().tick();
-        QCOMPARE(zms.image2().picture(), wallpaper(1));
+        QCOMPARE(zms.image2().picture(), testing::wallpaper(1));
     }
 
     // Menus: F is a click on "Файл", V one on "Вид".
@@ -749,7 +728,7 @@ private slots:
         AlbumPage& five = *existingPage(5);
         five.label1().click();
         five.command2().click();
-        QCOMPARE(zms.image2().picture(), wallpaper(5));
+        QCOMPARE(zms.image2().picture(), testing::wallpaper(5));
         five.label1().click();
         five.command1().click();
         QVERIFY(zms.visible());

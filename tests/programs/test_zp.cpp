@@ -66,18 +66,6 @@ QColor colourAt(const QImage& image, const QPoint& at) {
     return image.pixelColor(at);
 }
 
-// The pixels of a colour within a rectangle of the picture.
-int pixelsOf(const QImage& image, const QRect& area, const QColor& colour) {
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (image.pixelColor(x, y) == colour)
-                ++count;
-        }
-    }
-    return count;
-}
-
 // The pixels of a rectangle that show the shares' yellow, or nearly (a glyph's smoothed edge).
 int yellowPixels(const QImage& image, const QRect& area) {
     int count = 0;
@@ -95,7 +83,8 @@ int yellowPixels(const QImage& image, const QRect& area) {
 bool bare(const ZP& zp) {
     const QImage image = rendered(zp);
     const QRect inside = innerArea(zp).toRect();
-    return pixelsOf(image, inside, ui::palette::LightYellow) == inside.width() * inside.height();
+    return testing::pixelsOfColour(image, inside, ui::palette::LightYellow) ==
+           inside.width() * inside.height();
 }
 
 } // namespace
@@ -104,12 +93,7 @@ class TestZP : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        testing::freshRun();
-        ui::clipboard::setRefusingForTests(false);
-        ui::clipboard::setSilentForTests(false);
-        QGuiApplication::clipboard()->clear();
-    }
+    void init() { testing::freshRun(); }
 
     void opensFromItsTileInItsDesignState() {
         ZP& zp = openedFromItsTile();
@@ -131,15 +115,8 @@ private slots:
     }
 
     void design_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("parent");
-        QTest::addColumn<ui::Rect>("rect");
-        const auto row = [](const char* name, const char* caption, const char* parent,
-                            ui::Rect rect) {
-            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(caption)
-                                << QString::fromLatin1(parent) << rect;
-        };
+        testing::addDesignColumns();
+        const auto row = testing::addDesignRow;
         row("Text5", "Значение 1", "", {-120, 0, 1335, 540});
         row("Text1", "", "", {-120, 480, 1335, 975});
         row("Text6", "Значение 2", "", {-120, 1440, 1335, 540});
@@ -176,22 +153,8 @@ private slots:
         ui::Control* control = zp.control(name);
         QVERIFY(control);
         QCOMPARE(control->rect(), rect);
-        if (parent.isEmpty())
-            QCOMPARE(&control->parent(), static_cast<ui::Container*>(&zp));
-        else
-            QCOMPARE(&control->parent(), dynamic_cast<ui::Container*>(zp.control(parent)));
-        QString shown;
-        if (auto* box = dynamic_cast<ui::TextBox*>(control))
-            shown = box->text();
-        else if (auto* button = dynamic_cast<ui::CommandButton*>(control))
-            shown = button->caption();
-        else if (auto* check = dynamic_cast<ui::CheckBox*>(control))
-            shown = check->caption();
-        else if (auto* frame = dynamic_cast<ui::Frame*>(control))
-            shown = frame->caption();
-        else if (auto* label = dynamic_cast<ui::Label*>(control))
-            shown = label->caption();
-        QCOMPARE(shown, caption);
+        QCOMPARE(&control->parent(), testing::designParent(zp, parent));
+        QCOMPARE(testing::shownText(*control), caption);
         if (name != QLatin1String("Image1"))
             QCOMPARE(control->backColor(), ui::palette::LightYellow);
     }
@@ -512,11 +475,11 @@ private slots:
         zp.command1().click();
         const QImage image = rendered(zp);
         const QRect column(pixelOf(zp, 1.05, 2.3, 10), pixelOf(zp, 1.95, 0, 10) - QPoint(0, 1));
-        QCOMPARE(pixelsOf(image, column, ui::palette::LightYellow),
+        QCOMPARE(testing::pixelsOfColour(image, column, ui::palette::LightYellow),
                  column.width() * column.height());
         const QRect border(QPoint(column.left(), image.height() - 2),
                            QPoint(column.right(), image.height() - 1));
-        QCOMPARE(pixelsOf(image, border, BarColours[0]), 0);
+        QCOMPARE(testing::pixelsOfColour(image, border, BarColours[0]), 0);
         QCOMPARE(colourAt(image, pixelOf(zp, 2.5, 5, 10)), BarColours[1]);
         const QRect share(pixelOf(zp, 1.1, 3, 10), pixelOf(zp, 2, 2.4, 10));
         QVERIFY(yellowPixels(image, share) > 15);

@@ -22,12 +22,6 @@ QStringList sums(const ZTA& zta) {
     return {zta.text(7).text(), zta.text(8).text(), zta.text(9).text()};
 }
 
-// The colour a window shows at a place given in twips.
-QColor shownAt(const ui::Screen& screen, double left, double top) {
-    const QImage image = screen.window()->grab().toImage();
-    return image.pixelColor(ui::toPixels(left), ui::toPixels(top));
-}
-
 } // namespace
 
 class TestZta : public QObject {
@@ -115,10 +109,10 @@ private slots:
         const ui::Picture wallpaper = ui::screen<ZMS>().image1()(0).picture();
         QCOMPARE(zta.image1().picture(), wallpaper);
         const QImage stretched = wallpaper.stretched(QSize(1280, 800)).toImage();
-        QCOMPARE(shownAt(zta, 9000, 7000),
+        QCOMPARE(testing::shownAt(zta, 9000, 7000),
                  stretched.pixelColor(ui::toPixels(10200), ui::toPixels(7000)));
-        QCOMPARE(shownAt(zta, 18600, 7000), ui::palette::Black);
-        QCOMPARE(shownAt(zta, 19185, 300), ui::palette::Black);
+        QCOMPARE(testing::shownAt(zta, 18600, 7000), ui::palette::Black);
+        QCOMPARE(testing::shownAt(zta, 19185, 300), ui::palette::Black);
     }
 
     // The nine boxes (first time, second time, the sum boxes hold TypedSums) -> the sum boxes

@@ -48,14 +48,6 @@ void paste(ZTE& zte) {
     zte.command(48).click();
 }
 
-QString clipboardText() {
-    return QGuiApplication::clipboard()->text();
-}
-bool clipboardHasText() {
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    return data && data->hasText();
-}
-
 bool fileItemsShown(const ZTE& zte) {
     return zte.command(16).visible() && zte.command(17).visible() && zte.command(14).visible() &&
            zte.command(55).visible();
@@ -87,12 +79,7 @@ class TestZteMenus : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        testing::freshRun();
-        ui::clipboard::setRefusingForTests(false);
-        QGuiApplication::clipboard()->clear();
-    }
-    void cleanup() { ui::clipboard::setRefusingForTests(false); }
+    void init() { testing::freshRun(); }
 
     // Menus.
 
@@ -306,14 +293,14 @@ private slots:
         QCOMPARE(zte.text1().text(), text);
 
         copy(zte);
-        QCOMPARE(clipboardText(), text);
+        QCOMPARE(testing::clipboardText(), text);
         zte.command(13).click();
         paste(zte);
         QCOMPARE(zte.text1().text(), text);
 
         cut(zte);
         QCOMPARE(zte.text1().text(), QString());
-        QCOMPARE(clipboardText(), text);
+        QCOMPARE(testing::clipboardText(), text);
         paste(zte);
         QCOMPARE(zte.text1().text(), text);
     }
@@ -325,7 +312,7 @@ private slots:
         QGuiApplication::clipboard()->setImage(QImage(4, 4, QImage::Format_RGB32));
         zte.text1().setText(QStringLiteral("первая\nвторая"));
         copy(zte);
-        QCOMPARE(clipboardText(), QStringLiteral("первая\nвторая"));
+        QCOMPARE(testing::clipboardText(), QStringLiteral("первая\nвторая"));
         QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasImage());
         QCOMPARE(zte.text1().text(), QStringLiteral("первая\nвторая"));
     }
@@ -341,8 +328,8 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("чужой текст"));
         zte.label2().click();
         zte.command(item).click();
-        QVERIFY(!clipboardHasText());
-        QCOMPARE(clipboardText(), QString());
+        QVERIFY(!testing::clipboardHasText());
+        QCOMPARE(testing::clipboardText(), QString());
         zte.text1().setText(QStringLiteral("x"));
         paste(zte);
         QCOMPARE(zte.text1().text(), QString());
@@ -388,7 +375,7 @@ private slots:
         QCOMPARE(zte.text1().text(), QStringLiteral("абв"));
         cut(zte);
         QCOMPARE(zte.text1().text(), QString());
-        QCOMPARE(clipboardText(), QStringLiteral("абв"));
+        QCOMPARE(testing::clipboardText(), QStringLiteral("абв"));
         paste(zte);
         QCOMPARE(zte.text1().text(), QStringLiteral("абв"));
     }
@@ -409,14 +396,14 @@ private slots:
         zte.label2().click();
         zte.command(item).click();
         QCOMPARE(zte.text1().text(), QStringLiteral("мой документ"));
-        QCOMPARE(clipboardText(), QStringLiteral("чужой текст"));
+        QCOMPARE(testing::clipboardText(), QStringLiteral("чужой текст"));
         QVERIFY(editItemsHidden(zte));
 
         // Once the clipboard is free again, the cut works as ever.
         ui::clipboard::setRefusingForTests(false);
         cut(zte);
         QCOMPARE(zte.text1().text(), QString());
-        QCOMPARE(clipboardText(), QStringLiteral("мой документ"));
+        QCOMPARE(testing::clipboardText(), QStringLiteral("мой документ"));
     }
 
     // Minimize and back.

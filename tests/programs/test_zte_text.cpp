@@ -64,12 +64,7 @@ class TestZteText : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        testing::freshRun();
-        ui::clipboard::setSilentForTests(false);
-        QGuiApplication::clipboard()->clear();
-    }
-    void cleanup() { ui::clipboard::setSilentForTests(false); }
+    void init() { testing::freshRun(); }
 
     // Each text comes from another program through "Вставить"; then a key appends, the keyboard
     // types before and after it and Enter breaks the line. Every step leaves the characters it

@@ -26,26 +26,6 @@ QLineEdit* lineOf(const ZTOC& ztoc) {
     return static_cast<QLineEdit*>(ztoc.text1().widget());
 }
 
-QString clipboardText() {
-    return QGuiApplication::clipboard()->text();
-}
-
-bool clipboardHasText() {
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    return data && data->hasText();
-}
-
-// Wallpaper n (1 to 7) as the main screen holds it.
-ui::Picture wallpaper(int n) {
-    return ui::screen<ZMS>().image1()(n - 1).picture();
-}
-
-// The colour a window shows at a place given in twips.
-QColor shownAt(const ui::Screen& screen, double left, double top) {
-    const QImage image = screen.window()->grab().toImage();
-    return image.pixelColor(ui::toPixels(left), ui::toPixels(top));
-}
-
 // The colour a picture shows at a place in twips when stretched over the whole display.
 QColor wallpaperAt(const ui::Picture& picture, double left, double top) {
     const QImage image = picture.stretched(QSize(1280, 800)).toImage();
@@ -62,12 +42,7 @@ class TestZtoc : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        testing::freshRun();
-        ui::clipboard::setRefusingForTests(false);
-        QGuiApplication::clipboard()->clear();
-    }
-    void cleanup() { ui::clipboard::setRefusingForTests(false); }
+    void init() { testing::freshRun(); }
 
     void opensFromItsTileInItsDesignState() {
         ZTOC& ztoc = openedFromItsTile();
@@ -188,7 +163,7 @@ private slots:
         ztoc.text1().setText(text);
         lineOf(ztoc)->setSelection(0, 1);
         testing::clickAt(ztoc.command(19));
-        QCOMPARE(clipboardText(), text);
+        QCOMPARE(testing::clipboardText(), text);
         QCOMPARE(ui::clipboard::text(), text);
         QCOMPARE(ztoc.text1().text(), QString());
         QCOMPARE(lineOf(ztoc)->text(), QString());
@@ -205,8 +180,8 @@ private slots:
         ZTOC& ztoc = openedFromItsTile();
         QGuiApplication::clipboard()->setText(QStringLiteral("прежний текст"));
         ztoc.command(19).click();
-        QVERIFY(!clipboardHasText());
-        QCOMPARE(clipboardText(), QString());
+        QVERIFY(!testing::clipboardHasText());
+        QCOMPARE(testing::clipboardText(), QString());
         QCOMPARE(ztoc.text1().text(), QString());
     }
 
@@ -220,13 +195,13 @@ private slots:
         ui::clipboard::setRefusingForTests(true);
         ztoc.command(19).click();
         QCOMPARE(ztoc.text1().text(), QStringLiteral("†‡"));
-        QCOMPARE(clipboardText(), QStringLiteral("чужой текст"));
+        QCOMPARE(testing::clipboardText(), QStringLiteral("чужой текст"));
         QVERIFY(ztoc.visible());
 
         ui::clipboard::setRefusingForTests(false);
         ztoc.command(19).click();
         QCOMPARE(ztoc.text1().text(), QString());
-        QCOMPARE(clipboardText(), QStringLiteral("†‡"));
+        QCOMPARE(testing::clipboardText(), QStringLiteral("†‡"));
     }
 
     void backKeepsTheText() {
@@ -253,20 +228,22 @@ private slots:
         QVERIFY(ztoc.image1().picture().isNull());
 
         zms.timer2().tick();
-        QCOMPARE(ztoc.image1().picture(), wallpaper(1));
-        QCOMPARE(shownAt(ztoc, OpenLeft, OpenTop), wallpaperAt(wallpaper(1), OpenLeft, OpenTop));
+        QCOMPARE(ztoc.image1().picture(), testing::wallpaper(1));
+        QCOMPARE(testing::shownAt(ztoc, OpenLeft, OpenTop),
+                 wallpaperAt(testing::wallpaper(1), OpenLeft, OpenTop));
 
         // The main screen's background changed without the slide show: the watcher follows.
-        zms.image2().setPicture(wallpaper(5));
+        zms.image2().setPicture(testing::wallpaper(5));
         ztoc.timer1().tick();
-        QCOMPARE(ztoc.image1().picture(), wallpaper(5));
-        QCOMPARE(shownAt(ztoc, OpenLeft, OpenTop), wallpaperAt(wallpaper(5), OpenLeft, OpenTop));
+        QCOMPARE(ztoc.image1().picture(), testing::wallpaper(5));
+        QCOMPARE(testing::shownAt(ztoc, OpenLeft, OpenTop),
+                 wallpaperAt(testing::wallpaper(5), OpenLeft, OpenTop));
 
         // Hidden, it follows too.
         ztoc.command(20).click();
-        zms.image2().setPicture(wallpaper(2));
+        zms.image2().setPicture(testing::wallpaper(2));
         ztoc.timer1().tick();
-        QCOMPARE(ztoc.image1().picture(), wallpaper(2));
+        QCOMPARE(ztoc.image1().picture(), testing::wallpaper(2));
         QVERIFY(!ztoc.visible());
     }
 
@@ -283,7 +260,7 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(ui::changeCount(), changes);
         QCOMPARE(paints.paints, 0);
-        QCOMPARE(ztoc.image1().picture(), wallpaper(1));
+        QCOMPARE(ztoc.image1().picture(), testing::wallpaper(1));
     }
 };
 

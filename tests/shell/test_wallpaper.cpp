@@ -46,11 +46,6 @@ QStringList createdScreens() {
     return names;
 }
 
-// Wallpaper n (1 to 7) as the main screen holds it.
-ui::Picture wallpaper(int n) {
-    return ui::screen<ZMS>().image1()(n - 1).picture();
-}
-
 // The wallpaper (1 to 7) that every target shows, 0 where they show nothing, -1 where they
 // differ.
 int shownWallpaper() {
@@ -58,7 +53,7 @@ int shownWallpaper() {
     for (const ui::Image* target : shell::wallpaperTargets()) {
         int here = 0;
         for (int n = 1; n <= 7; ++n) {
-            if (target->picture() == wallpaper(n))
+            if (target->picture() == testing::wallpaper(n))
                 here = n;
         }
         if (here == 0 && !target->picture().isNull())
@@ -68,15 +63,6 @@ int shownWallpaper() {
         shown = here;
     }
     return shown;
-}
-
-QString selectedOptions(const ZemlorP& zemlorp) {
-    QString selected;
-    for (int number = 1; number <= 9; ++number) {
-        if (zemlorp.option(number).value())
-            selected += QString::number(number);
-    }
-    return selected;
 }
 
 void settle() {
@@ -133,15 +119,8 @@ private slots:
     void init() { testing::freshRun(); }
 
     void designOfThePersonalizationScreen_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("parent");
-        QTest::addColumn<ui::Rect>("rect");
-        const auto row = [](const char* name, const char* caption, const char* parent,
-                            ui::Rect rect) {
-            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(caption)
-                                << QString::fromLatin1(parent) << rect;
-        };
+        testing::addDesignColumns();
+        const auto row = testing::addDesignRow;
         row("Command1", "Тема Упрощённый стиль", "", {5280, 2760, 1815, 1575});
         row("Frame2", "Фон Z.M.S.", "", {6000, 1320, 1575, 1455});
         row("Option3", "1", "Frame2", {120, 240, 375, 375});
@@ -169,22 +148,14 @@ private slots:
         QVERIFY(control->visible());
         QVERIFY(control->enabled());
         QCOMPARE(control->backColor(), ui::palette::LightYellow);
-        if (parent.isEmpty()) {
-            QCOMPARE(&control->parent(), static_cast<ui::Container*>(&zemlorp));
-        } else {
-            QCOMPARE(&control->parent(), dynamic_cast<ui::Container*>(zemlorp.control(parent)));
-        }
+        QCOMPARE(&control->parent(), testing::designParent(zemlorp, parent));
+        QCOMPARE(testing::shownText(*control), caption);
         if (auto* option = dynamic_cast<ui::OptionButton*>(control)) {
-            QCOMPARE(option->caption(), caption);
             QVERIFY(!option->value());
             QCOMPARE(control->font().family, QString()); // the platform's control font
         } else {
             QCOMPARE(control->font().family, QStringLiteral("MS Reference Sans Serif"));
             QCOMPARE(control->font().points, 8.25);
-            if (auto* button = dynamic_cast<ui::CommandButton*>(control))
-                QCOMPARE(button->caption(), caption);
-            else
-                QCOMPARE(dynamic_cast<ui::Frame&>(*control).caption(), caption);
         }
     }
 
@@ -209,7 +180,7 @@ private slots:
                                      "Option7", "Option8", "Option9", "Command3"}));
         QCOMPARE(zemlorp.focusedControl(), &zemlorp.command1());
         QVERIFY(zemlorp.command1().widget()->hasFocus());
-        QCOMPARE(selectedOptions(zemlorp), QString());
+        QCOMPARE(testing::selectedOptions(zemlorp), QString());
     }
 
     void tileOpensThePersonalizationScreen() {
@@ -255,7 +226,7 @@ private slots:
     void targetsShareTheOnePicture() {
         started().timer2().tick();
         for (const ui::Image* target : shell::wallpaperTargets()) {
-            QCOMPARE(target->picture(), wallpaper(1));
+            QCOMPARE(target->picture(), testing::wallpaper(1));
             QVERIFY(target->stretch());
             QCOMPARE(target->width(), 19200.0);
             QCOMPARE(target->height(), 12000.0);
@@ -341,7 +312,7 @@ private slots:
         }
         QCOMPARE(shownWallpaper(), shown);
         QCOMPARE(ui::screen<ZMS>().slideIndex, next);
-        QCOMPARE(selectedOptions(zemlorp), selected);
+        QCOMPARE(testing::selectedOptions(zemlorp), selected);
         QCOMPARE(ui::screen<ZMS>().timer2().enabled(), running);
     }
 
@@ -359,7 +330,7 @@ private slots:
         // The target screen that did not exist yet was created, hidden, on the way.
         QVERIFY(ui::screens().exists<ZemPar>());
         QCOMPARE(shownWallpaper(), n);
-        QCOMPARE(selectedOptions(zemlorp), QStringLiteral("2") + QString::number(n + 2));
+        QCOMPARE(testing::selectedOptions(zemlorp), QStringLiteral("2") + QString::number(n + 2));
         QVERIFY(!zms.timer2().enabled());
         QCOMPARE(zms.slideIndex, 0);
         QVERIFY(!ui::screen<ZemPar>().visible());
@@ -388,12 +359,12 @@ private slots:
 
         zemlorp.option(n + 2).setValue(true);
         QCOMPARE(shownWallpaper(), n);
-        QCOMPARE(selectedOptions(zemlorp), QStringLiteral("2") + QString::number(n + 2));
+        QCOMPARE(testing::selectedOptions(zemlorp), QStringLiteral("2") + QString::number(n + 2));
         QVERIFY(!zms.timer2().enabled());
         QCOMPARE(zms.slideIndex, index);
         QVERIFY(!zemlorp.visible());
         QVERIFY(zms.visible());
-        QCOMPARE(zemlorp.image1().picture(), wallpaper(n));
+        QCOMPARE(zemlorp.image1().picture(), testing::wallpaper(n));
     }
 
     void dueTickAfterOffWritesNothing() {
@@ -414,12 +385,12 @@ private slots:
         QVERIFY(!zemlorp.visible());
         QVERIFY(zms.visible());
         QVERIFY(!zms.timer2().enabled());
-        QCOMPARE(selectedOptions(zemlorp), QStringLiteral("2"));
+        QCOMPARE(testing::selectedOptions(zemlorp), QStringLiteral("2"));
 
         // The back button kept the focus: showing the screen again selects no option.
         zemlorp.show();
         QCOMPARE(zemlorp.focusedControl(), &zemlorp.command2());
-        QCOMPARE(selectedOptions(zemlorp), QStringLiteral("2"));
+        QCOMPARE(testing::selectedOptions(zemlorp), QStringLiteral("2"));
         QVERIFY(!zms.timer2().enabled());
     }
 
@@ -429,13 +400,13 @@ private slots:
         zemlorp.command2().takeFocus();
         QTest::keyClick(zemlorp.command2().widget(), Qt::Key_Tab);
         QVERIFY(zemlorp.option1().widget()->hasFocus());
-        QCOMPARE(selectedOptions(zemlorp), QStringLiteral("1"));
+        QCOMPARE(testing::selectedOptions(zemlorp), QStringLiteral("1"));
         QTest::keyClick(zemlorp.option1().widget(), Qt::Key_Down);
-        QCOMPARE(selectedOptions(zemlorp), QStringLiteral("2"));
+        QCOMPARE(testing::selectedOptions(zemlorp), QStringLiteral("2"));
         QVERIFY(!ui::screen<ZMS>().timer2().enabled());
         QTest::keyClick(zemlorp.option2().widget(), Qt::Key_Tab);
         QVERIFY(zemlorp.option3().widget()->hasFocus());
-        QCOMPARE(selectedOptions(zemlorp), QStringLiteral("23"));
+        QCOMPARE(testing::selectedOptions(zemlorp), QStringLiteral("23"));
         QCOMPARE(shownWallpaper(), 1);
     }
 
@@ -452,7 +423,7 @@ private slots:
         int expectedIndex = 0;
         int expectedShown = 0;
         for (int step = 0; step < 600; ++step) {
-            const QString before = selectedOptions(zemlorp);
+            const QString before = testing::selectedOptions(zemlorp);
             const bool running = zms.timer2().enabled();
             QString what;
             switch (random.bounded(7)) {
@@ -501,7 +472,7 @@ private slots:
             }
             }
             // A wallpaper option that became selected wrote its wallpaper.
-            const QString after = selectedOptions(zemlorp);
+            const QString after = testing::selectedOptions(zemlorp);
             for (int number = 3; number <= 9; ++number) {
                 const QChar digit = QChar(u'0' + number);
                 if (after.contains(digit) && !before.contains(digit))
@@ -530,7 +501,7 @@ private slots:
         ui::screen<ZemlorP>().option3().setValue(true);
         settle();
         QCOMPARE(counter.paints, afterFirst);
-        QCOMPARE(zms.image2().picture(), wallpaper(1));
+        QCOMPARE(zms.image2().picture(), testing::wallpaper(1));
 
         // Another picture repaints.
         ui::screen<ZemlorP>().option4().setValue(true);
@@ -539,12 +510,12 @@ private slots:
     }
 
     void stretchedPictureIsMadeOncePerSize() {
-        const ui::Picture picture = wallpaper(5);
+        const ui::Picture picture = testing::wallpaper(5);
         const QSize full(1280, 800);
         const qint64 first = picture.stretched(full).cacheKey();
         QCOMPARE(picture.stretched(full).cacheKey(), first);
         QCOMPARE(picture.stretched(full).size(), full);
-        QCOMPARE(wallpaper(5).stretched(full).cacheKey(), first);
+        QCOMPARE(testing::wallpaper(5).stretched(full).cacheKey(), first);
         QVERIFY(picture.stretched(QSize(640, 400)).cacheKey() != first);
     }
 };

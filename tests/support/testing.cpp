@@ -1,17 +1,27 @@
 #include "testing.h"
 
 #include "shell/settings.h"
+#include "shell/zemlorp.h"
 #include "shell/zms.h"
+#include "ui/check_box.h"
+#include "ui/clipboard.h"
+#include "ui/command_button.h"
 #include "ui/control.h"
+#include "ui/frame.h"
+#include "ui/label.h"
 #include "ui/numbers.h"
+#include "ui/option_button.h"
 #include "ui/program.h"
 #include "ui/screen.h"
 #include "ui/screen_registry.h"
 #include "ui/text_box.h"
 #include "ui/timer.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QWidget>
 
@@ -38,6 +48,9 @@ void freshRun() {
     g_ends = 0;
     shell::setInitialAccessCode(QStringLiteral("60917"));
     useLocale(QStringLiteral("en"));
+    ui::clipboard::setRefusingForTests(false);
+    ui::clipboard::setSilentForTests(false);
+    QGuiApplication::clipboard()->clear();
 }
 
 int programEnds() {
@@ -88,6 +101,78 @@ void useLocale(const QString& name) {
     ui::setNumberLocale(name == QLatin1String("ru")
                             ? QLocale(QLocale::Russian, QLocale::Russia)
                             : QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+ui::Picture wallpaper(int n) {
+    return ui::screen<ZMS>().image1()(n - 1).picture();
+}
+
+QString selectedOptions(const ZemlorP& zemlorp) {
+    QString selected;
+    for (int number = 1; number <= 9; ++number) {
+        if (zemlorp.option(number).value())
+            selected += QString::number(number);
+    }
+    return selected;
+}
+
+QString clipboardText() {
+    return QGuiApplication::clipboard()->text();
+}
+
+bool clipboardHasText() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return data && data->hasText();
+}
+
+QColor shownAt(const ui::Screen& screen, double left, double top) {
+    const QImage image = screen.window()->grab().toImage();
+    return image.pixelColor(ui::toPixels(left), ui::toPixels(top));
+}
+
+int pixelsOfColour(const QImage& image, const QRect& area, const QColor& colour) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (image.pixelColor(x, y) == colour)
+                ++count;
+        }
+    }
+    return count;
+}
+
+void addDesignColumns() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<ui::Rect>("rect");
+}
+
+void addDesignRow(const char* name, const char* caption, const char* parent, ui::Rect rect) {
+    QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(caption)
+                        << QString::fromLatin1(parent) << rect;
+}
+
+ui::Container* designParent(ui::Screen& screen, const QString& parent) {
+    if (parent.isEmpty())
+        return &screen;
+    return dynamic_cast<ui::Container*>(screen.control(parent));
+}
+
+QString shownText(const ui::Control& control) {
+    if (const auto* box = dynamic_cast<const ui::TextBox*>(&control))
+        return box->text();
+    if (const auto* button = dynamic_cast<const ui::CommandButton*>(&control))
+        return button->caption();
+    if (const auto* check = dynamic_cast<const ui::CheckBox*>(&control))
+        return check->caption();
+    if (const auto* option = dynamic_cast<const ui::OptionButton*>(&control))
+        return option->caption();
+    if (const auto* frame = dynamic_cast<const ui::Frame*>(&control))
+        return frame->caption();
+    if (const auto* label = dynamic_cast<const ui::Label*>(&control))
+        return label->caption();
+    return {};
 }
 
 } // namespace testing

@@ -1,6 +1,7 @@
 #pragma once
 // Test support: every test executable runs on Qt's offscreen platform with one 1280 x 800,
 // 96 DPI screen, with the shell's timers driven by hand (ui::Timer::tick()).
+#include "ui/picture.h"
 #include "ui/screen_registry.h"
 
 #include <QApplication>
@@ -8,8 +9,12 @@
 #include <QtWidgets>
 
 class ZMS;
+class ZemlorP;
 namespace ui {
+class Container;
 class Control;
+struct Rect;
+class Screen;
 class TextBox;
 class Timer;
 } // namespace ui
@@ -23,7 +28,8 @@ void prepareEnvironment();
 void prepareApplication();
 
 // Starts a fresh run: every screen destroyed, the end of the program forgotten, the access code
-// back at its default, the number format a decimal point (English) unless a case sets another.
+// back at its default, the number format a decimal point (English) unless a case sets another,
+// and the clipboard empty, taking changes and answering.
 void freshRun();
 // How often endProgram() ran since the last freshRun().
 int programEnds();
@@ -41,6 +47,30 @@ int keypadKey(QChar digit);
 void typeOnKeypad(ZMS& zms, const QString& digits);
 // The main screen shown, with the desktop opened by the default code typed on its keypad.
 ZMS& unlockedMainScreen();
+
+// Wallpaper n (1 to 7) as the main screen holds it.
+ui::Picture wallpaper(int n);
+// The options of the personalization screen that are selected, as one string: "25".
+QString selectedOptions(const ZemlorP& zemlorp);
+
+// The clipboard's text as another program reads it, and whether it holds a text at all.
+QString clipboardText();
+bool clipboardHasText();
+
+// The colour a screen's window shows at a place given in twips.
+QColor shownAt(const ui::Screen& screen, double left, double top);
+// The pixels of exactly a colour within a rectangle of a picture.
+int pixelsOfColour(const QImage& image, const QRect& area, const QColor& colour);
+
+// The design rows of a screen's controls: the designer name, the caption (a box's text), the
+// frame the control lies in (empty for the screen itself) and its place in twips.
+void addDesignColumns();
+void addDesignRow(const char* name, const char* caption, const char* parent, ui::Rect rect);
+// What a design row's parent names: the screen's frame of that name, or the screen itself.
+ui::Container* designParent(ui::Screen& screen, const QString& parent);
+// The text a control shows: a box's text, or the caption of a button, check box, option button,
+// frame or label; empty for any other control.
+QString shownText(const ui::Control& control);
 
 // A screen, shown (created first if it does not exist yet).
 template <class T> T& shown() {

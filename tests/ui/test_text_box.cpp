@@ -55,12 +55,7 @@ class TestTextBox : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        testing::freshRun();
-        ui::clipboard::setSilentForTests(false);
-        QGuiApplication::clipboard()->clear();
-    }
-    void cleanup() { ui::clipboard::setSilentForTests(false); }
+    void init() { testing::freshRun(); }
 
     // One edit of the document (at a position, so many characters removed, an exact text put
     // in) and the exact text it leaves.
