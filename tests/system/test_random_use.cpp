@@ -194,10 +194,13 @@ private:
     }
 
     QString oneEvent() {
-        switch (below(10)) {
+        // Clicks on controls weigh most, so that a run walks deep into the programs.
+        switch (below(12)) {
         case 0:
         case 1:
-        case 2: {
+        case 2:
+        case 3:
+        case 4: {
             const std::vector<ui::Control*> controls = reachableControls();
             if (controls.empty())
                 return QStringLiteral("no control to click");
@@ -207,7 +210,7 @@ private:
             clickAt(*control);
             return what;
         }
-        case 3: {
+        case 5: {
             ui::Screen* front = frontScreen();
             if (!front)
                 return QStringLiteral("no screen to click");
@@ -224,8 +227,8 @@ private:
                 .arg(point.x())
                 .arg(point.y());
         }
-        case 4:
-        case 5: {
+        case 6:
+        case 7: {
             static const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
                 {Qt::Key_Tab, Qt::NoModifier},       {Qt::Key_Backtab, Qt::ShiftModifier},
                 {Qt::Key_Return, Qt::NoModifier},    {Qt::Key_Enter, Qt::KeypadModifier},
@@ -248,7 +251,7 @@ private:
             QTest::keyClick(target, key, modifiers);
             return QStringLiteral("key 0x%1 on %2").arg(key, 0, 16).arg(target->objectName());
         }
-        case 6: {
+        case 8: {
             QWidget* target = keyTarget();
             if (!target)
                 return QStringLiteral("nothing to type into");
@@ -261,7 +264,7 @@ private:
                 .arg(text.size())
                 .arg(target->objectName());
         }
-        case 7: {
+        case 9: {
             QString text = randomText();
             const QString code = accessCode();
             if (code.size() >= 5)
@@ -428,7 +431,7 @@ private slots:
 
     void seeds_data() {
         QTest::addColumn<quint32>("seed");
-        const int seeds = setting("ZEMLOR_RANDOM_SEEDS", 8);
+        const int seeds = setting("ZEMLOR_RANDOM_SEEDS", 16);
         for (int i = 0; i < seeds; ++i) {
             const quint32 seed = 1000u + static_cast<quint32>(i) * 7919u;
             QTest::addRow("seed %u", seed) << seed;
