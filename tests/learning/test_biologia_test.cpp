@@ -6,6 +6,8 @@
 #include "ui/screen_registry.h"
 
 #include <QAccessible>
+#include <QPlainTextEdit>
+#include <QTextDocument>
 
 using Numbers = QList<int>;
 
@@ -298,6 +300,15 @@ private slots:
                                 "вопроса \nвыберите  по одному ответу.  Удачи!\n"));
         QVERIFY(test.text1().multiLine());
         QCOMPARE(test.text1().rect(), (ui::Rect{0, 0, 18975, 1095}));
+        QCOMPARE(test.text1().font(), (ui::FontSpec{"MS Reference Sans Serif", 21.75}));
+        QCOMPARE(test.text1().backColor(), QColor(0, 0, 0));
+        QCOMPARE(test.text1().foreColor(), QColor(255, 255, 128));
+        // Centred lines in a box without a border.
+        const auto* instructions = static_cast<const QPlainTextEdit*>(test.text1().widget());
+        QCOMPARE(instructions->frameShape(), QFrame::NoFrame);
+        QCOMPARE(instructions->document()->defaultTextOption().alignment() &
+                     Qt::AlignHorizontal_Mask,
+                 Qt::AlignHCenter);
         const struct {
             int number;
             const char* caption;

@@ -443,6 +443,9 @@ private slots:
         QCOMPARE(reference.command1().backColor(), QColor(192, 192, 192));
         // The four lines show as four lines, with no empty ones between them.
         auto* editor = static_cast<QPlainTextEdit*>(reference.text1().widget());
+        QCOMPARE(editor->frameShape(), QFrame::NoFrame);
+        QCOMPARE(editor->document()->defaultTextOption().alignment() & Qt::AlignHorizontal_Mask,
+                 Qt::AlignHCenter);
         QCOMPARE(editor->document()->blockCount(), 5);
     }
 
