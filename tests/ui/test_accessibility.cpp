@@ -28,9 +28,12 @@
 #include "ui/label.h"
 #include "ui/option_button.h"
 #include "ui/screen_registry.h"
+#include "ui/text_box.h"
 
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QScrollBar>
 
 namespace {
 
@@ -260,6 +263,43 @@ private slots:
         }
         QCOMPARE(unnamed, QStringList());
         QCOMPARE(unpressable, QStringList());
+    }
+
+    // On all the screens, every text box gives a screen reader exactly the text the program
+    // reads (the masked ones nothing of it), and no multi-line box shows a scroll bar.
+    void everyTextBoxOfEveryScreenHasOneText() {
+        createEveryScreen();
+        int multiLine = 0;
+        for (ui::Screen* screen : ui::screens().created()) {
+            screen->show();
+            std::vector<ui::Control*> controls;
+            collect(*screen, controls);
+            for (ui::Control* control : controls) {
+                auto* box = dynamic_cast<ui::TextBox*>(control);
+                if (!box)
+                    continue;
+                const QString where = screen->name() + QLatin1Char('.') + control->name();
+                QAccessibleTextInterface* reader = seen(*box)->textInterface();
+                QVERIFY2(reader, qPrintable(where));
+                const QString read = reader->text(0, reader->characterCount());
+                if (box->passwordChar().isEmpty())
+                    QVERIFY2(read == box->text(), qPrintable(where));
+                else
+                    QVERIFY2(!read.contains(box->text()) || box->text().isEmpty(),
+                             qPrintable(where));
+                if (!box->multiLine())
+                    continue;
+                ++multiLine;
+                auto* area = qobject_cast<QAbstractScrollArea*>(box->widget());
+                QVERIFY2(area, qPrintable(where));
+                QVERIFY2(area->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff &&
+                             area->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff &&
+                             !area->verticalScrollBar()->isVisible(),
+                         qPrintable(where));
+            }
+            screen->hide();
+        }
+        QVERIFY(multiLine >= 4);
     }
 
     // Each screen's window carries the caption and the kind of the screen table.
