@@ -159,12 +159,20 @@ void AlbumPage::command2Click() {
 // "Обновить": the page buttons shown while the box is ticked (any value but 0), hidden while it
 // is clear; "«" first, then "»".
 void AlbumPage::command5Click() {
-    m_viewMenu.close();
     const bool shown = m_check1->value() != 0;
+    std::vector<ui::Control*> pageButtons;
     for (ui::CommandButton* button : {m_command3, m_command4}) {
         if (button)
-            button->setVisible(shown);
+            pageButtons.push_back(button);
     }
+    // The menu's items and the page buttons that go, go as one group: the focus moves once.
+    if (!shown) {
+        std::vector<ui::Control*> going = m_viewMenu.items();
+        going.insert(going.end(), pageButtons.begin(), pageButtons.end());
+        setGroupVisible(going, false);
+    }
+    m_viewMenu.close();
+    setGroupVisible(pageButtons, shown);
 }
 
 // "«" and "»": this page hides with everything it holds, and the neighbour shows as it was left.

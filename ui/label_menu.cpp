@@ -1,6 +1,7 @@
 #include "ui/label_menu.h"
 
 #include "ui/palette.h"
+#include "ui/screen.h"
 
 namespace ui {
 
@@ -14,9 +15,9 @@ void LabelMenu::open() {
     m_title->setForeColor(palette::White);
 }
 
+// The items go as one group: an item that holds the focus gives it once, past them all.
 void LabelMenu::close() {
-    for (Control* item : m_items)
-        item->setVisible(false);
+    m_title->screen().setGroupVisible(m_items, false);
     m_title->setBackColor(palette::LightYellow);
     m_title->setForeColor(palette::Black);
 }

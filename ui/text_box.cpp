@@ -5,8 +5,11 @@
 #include "ui/program.h"
 #include "ui/text_box_accessible.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
@@ -16,8 +19,30 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <climits>
+#include <functional>
 
 namespace ui {
+
+namespace {
+
+// Shows a text box's standard context menu with its paste replaced by the box's own, which
+// reads the clipboard as every paste of the system does.
+void showContextMenu(QMenu* menu, const QPoint& at, const std::function<void()>& paste) {
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The multi-line editor names its paste item; the single-line one shows only its shortcut.
+    const QString shortcut =
+        QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() != QLatin1String("edit-paste") &&
+            !action->text().endsWith(shortcut))
+            continue;
+        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+        QObject::connect(action, &QAction::triggered, menu, paste);
+    }
+    menu->popup(at);
+}
+
+} // namespace
 
 class LineWidget : public QLineEdit {
 public:
@@ -38,6 +63,16 @@ protected:
             return;
         }
         event->accept();
+        paste();
+    }
+    void contextMenuEvent(QContextMenuEvent* event) override {
+        showContextMenu(createStandardContextMenu(), event->globalPos(), [this] { paste(); });
+    }
+
+private:
+    void paste() {
+        if (isReadOnly())
+            return;
         const std::optional<QString> pasted = clipboard::text();
         if (!pasted || pasted->isEmpty())
             return;
@@ -45,7 +80,6 @@ protected:
         m_owner.userEdited(text());
     }
 
-private:
     TextBox& m_owner;
 };
 
@@ -91,9 +125,7 @@ protected:
         // A paste reads the clipboard as every paste of the system does: a clipboard whose
         // owner does not answer changes nothing.
         if (event == QKeySequence::Paste && !isReadOnly()) {
-            const std::optional<QString> pasted = clipboard::text();
-            if (pasted && !pasted->isEmpty())
-                m_owner.insertAtCaret(*pasted);
+            paste();
             event->accept();
             return;
         }
@@ -127,6 +159,11 @@ protected:
             m_owner.rebuildDocument();
     }
 
+    void contextMenuEvent(QContextMenuEvent* event) override {
+        showContextMenu(createStandardContextMenu(event->pos()), event->globalPos(),
+                        [this] { paste(); });
+    }
+
     // Pasted and dropped text is plain text, whatever else the clipboard offers, and goes in
     // exactly as it is.
     void insertFromMimeData(const QMimeData* source) override {
@@ -145,6 +182,14 @@ protected:
     }
 
 private:
+    void paste() {
+        if (isReadOnly())
+            return;
+        const std::optional<QString> pasted = clipboard::text();
+        if (pasted && !pasted->isEmpty())
+            m_owner.insertAtCaret(*pasted);
+    }
+
     // Backspace, Delete and Left beside a display break act on the character beyond it.
     void stepOverDisplayBreak(const QKeyEvent* event) {
         QTextCursor cursor = textCursor();

@@ -1215,7 +1215,8 @@ def full_screen_in_front(desktop, caption):
 
 def road_window_manager(desktop, args):
     """Under openbox the screens are full-screen windows in front; a handover leaves the next
-    screen in front with the keyboard focus, and typing reaches it."""
+    screen in front with the keyboard focus, and typing reaches it. The calendar is a borderless
+    window at the top left, the biology test an ordinary window."""
     started(desktop)
     full_screen_in_front(desktop, "Zemlor Main Screen")
     unlock(desktop)
@@ -1225,6 +1226,53 @@ def road_window_manager(desktop, args):
     desktop.click(ZC.back)
     desktop.wait_for(ZMS.shown, 10, "the main screen after \"На Главный Экран\"")
     full_screen_in_front(desktop, "Zemlor Main Screen")
+
+    # The calendar: borderless at the display's top left, its design size, no task-bar entry.
+    opens(desktop, ZMS.calendar, ZemlorC.shown, "The calendar",
+          os.path.join(args.source, "programs", "zemlorc.h"))
+    window = window_named(desktop, "Zemlor Calendar")
+    properties = xprop(desktop, window)
+    check("_NET_FRAME_EXTENTS(CARDINAL) = 0, 0, 0, 0" in properties,
+          f"the calendar has a frame: {properties}")
+    state = property_line(properties, "_NET_WM_STATE(")
+    check("_NET_WM_STATE_SKIP_TASKBAR" in state and "_NET_WM_STATE_FULLSCREEN" not in state,
+          f"the calendar's state is {state!r}")
+    check(placed(desktop, window) == (0, 0, WIDTH, HEIGHT),
+          f"the calendar lies at {placed(desktop, window)}")
+    desktop.click(ZemlorC.back)
+    desktop.wait_for(ZMS.shown, 10, "the main screen after the calendar")
+
+    # The biology test: an ordinary window with a title bar and its empty caption, a task-bar
+    # entry, movable and sizable.
+    desktop.click(ZMS.biology)
+    deadline = time.monotonic() + 10
+    while placed(desktop, focused_window(desktop))[2:] != BiologiaTest.size:
+        check(time.monotonic() < deadline, "the biology test does not hold the keyboard focus")
+        time.sleep(0.05)
+    properties = xprop(desktop, focused_window(desktop))
+    extents = property_line(properties, "_NET_FRAME_EXTENTS(")
+    check(extents and int(extents.split("=")[1].split(",")[2]) > 0,
+          f"the biology test has no title bar: {extents!r}")
+    check("_NET_WM_STATE_SKIP_TASKBAR" not in property_line(properties, "_NET_WM_STATE("),
+          "the biology test has no task-bar entry")
+    title = property_line(properties, "_NET_WM_NAME(")
+    check(title and title.split("=", 1)[1].strip() in ("", '""'),
+          f"the biology test's title is not empty: {title!r}")
+    allowed = property_line(properties, "_NET_WM_ALLOWED_ACTIONS(")
+    for action in ("_NET_WM_ACTION_MOVE", "_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_CLOSE"):
+        check(action in allowed, f"the biology test lacks {action}: {allowed!r}")
+
+
+def property_line(properties, name):
+    return next((line for line in properties.splitlines() if line.startswith(name)), "")
+
+
+def placed(desktop, window):
+    """A window's place and size on the display: (x, y, width, height)."""
+    values = dict(line.split("=", 1) for line in desktop._x(
+        ["xdotool", "getwindowgeometry", "--shell", str(window)], stdout=subprocess.PIPE,
+        check=True).stdout.decode().split())
+    return tuple(int(values[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
 
 
 # The roads that read the program as a screen reader does: their desktop has the accessibility

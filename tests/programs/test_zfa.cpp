@@ -590,6 +590,23 @@ private slots:
         QCOMPARE(shownPageButtons(page), QStringLiteral("«»"));
     }
 
+    // "Обновить" that hides the page buttons moves the focus once, from itself past the menu
+    // and the page buttons, not through each of them as they go.
+    void refreshThatHidesThePageButtonsMovesTheFocusOnce() {
+        AlbumPage& page = openFromTile(3);
+        page.label2().click();
+        testing::clickAt(page.check1());
+        QCOMPARE(page.check1().value(), 0);
+        page.command5().widget()->setFocus(Qt::MouseFocusReason);
+        QList<QWidget*> focused;
+        const QMetaObject::Connection counting = QObject::connect(
+            qApp, &QApplication::focusChanged, [&](QWidget*, QWidget* now) { focused << now; });
+        testing::clickAt(page.command5());
+        QObject::disconnect(counting);
+        QCOMPARE(shownPageButtons(page), QString());
+        QVERIFY(focused.size() <= 1);
+    }
+
     void refreshOnTheEndPages_data() {
         QTest::addColumn<int>("n");
         QTest::addColumn<QString>("buttons");

@@ -2,17 +2,38 @@
 // controls, the window of every screen with its caption and kind, on every built screen.
 #include "testing.h"
 
+#include "games/tank_level.h"
+#include "games/zemlor_games2_level1.h"
+#include "learning/biologia_test.h"
+#include "learning/fizika_book.h"
+#include "learning/fizika_test.h"
+#include "learning/frm_biblioteka.h"
+#include "learning/history_page.h"
+#include "programs/zc.h"
+#include "programs/zemlorc.h"
+#include "programs/zfa.h"
+#include "programs/zp.h"
+#include "programs/zta.h"
+#include "programs/zte.h"
+#include "programs/ztoc.h"
 #include "shell/launcher.h"
+#include "shell/zemlorp.h"
+#include "shell/zempar.h"
+#include "shell/zla.h"
 #include "shell/zms.h"
+#include "shell/zot.h"
 #include "ui/check_box.h"
 #include "ui/command_button.h"
 #include "ui/frame.h"
 #include "ui/label.h"
 #include "ui/option_button.h"
 #include "ui/screen_registry.h"
+#include "ui/text_box.h"
 
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QScrollBar>
 
 namespace {
 
@@ -75,6 +96,29 @@ void openEveryTile() {
             open();
         }
     }
+}
+
+// Every screen of the build, each created once, whether or not a tile opens it.
+template <class... Screens> void createAll() {
+    (ui::screen<Screens>(), ...);
+}
+void createEveryScreen() {
+    createAll<ZMS, ZemPar, ZLA, ZOT, ZemlorP, ZTE, ZFA1, ZFA2, ZFA3, ZFA4, ZFA5, ZFA6, ZFA7, ZC, ZP,
+              ZTOC, ZTA, ZemlorC, ZemlorGames1Level1, ZemlorGames1Level2, ZemlorGames2Level1,
+              FizikaBook, FizikaTest, BiologiaTest, Form1, Form2, Form3, frmBiblioteka>();
+}
+
+void collect(const ui::Container& container, std::vector<ui::Control*>& into) {
+    for (ui::Control* child : container.children()) {
+        into.push_back(child);
+        if (auto* inner = dynamic_cast<ui::Container*>(child))
+            collect(*inner, into);
+    }
+}
+
+bool cyrillic(const QString& text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
 }
 
 } // namespace
@@ -190,6 +234,124 @@ private slots:
             }
         }
         QVERIFY(checked > 100);
+    }
+
+    // On all the screens, also those no tile opens: a button that shows a picture or no caption
+    // tells in Russian what it does, and a label with a click offers Press while it shows.
+    void everyPictureButtonAndClickableLabelOfEveryScreenCanBeUsed() {
+        createEveryScreen();
+        QCOMPARE(ui::screens().created().size(), size_t(28));
+        QStringList unnamed, unpressable;
+        for (ui::Screen* screen : ui::screens().created()) {
+            screen->show();
+            std::vector<ui::Control*> controls;
+            collect(*screen, controls);
+            for (ui::Control* control : controls) {
+                const QString where = screen->name() + QLatin1Char('.') + control->name();
+                if (auto* button = dynamic_cast<ui::CommandButton*>(control)) {
+                    if ((button->caption().trimmed().isEmpty() || !button->picture().isNull()) &&
+                        !cyrillic(seen(*button)->text(QAccessible::Name)))
+                        unnamed << where + QLatin1Char(' ') +
+                                       seen(*button)->text(QAccessible::Name);
+                } else if (auto* label = dynamic_cast<ui::Label*>(control)) {
+                    if (label->onClick && label->reachable() &&
+                        actions(*label) != QStringList{QAccessibleActionInterface::pressAction()})
+                        unpressable << where;
+                }
+            }
+            screen->hide();
+        }
+        QCOMPARE(unnamed, QStringList());
+        QCOMPARE(unpressable, QStringList());
+    }
+
+    // On all the screens, every text box gives a screen reader exactly the text the program
+    // reads (the masked ones nothing of it), and no multi-line box shows a scroll bar.
+    void everyTextBoxOfEveryScreenHasOneText() {
+        createEveryScreen();
+        int multiLine = 0;
+        for (ui::Screen* screen : ui::screens().created()) {
+            screen->show();
+            std::vector<ui::Control*> controls;
+            collect(*screen, controls);
+            for (ui::Control* control : controls) {
+                auto* box = dynamic_cast<ui::TextBox*>(control);
+                if (!box)
+                    continue;
+                const QString where = screen->name() + QLatin1Char('.') + control->name();
+                QAccessibleTextInterface* reader = seen(*box)->textInterface();
+                QVERIFY2(reader, qPrintable(where));
+                const QString read = reader->text(0, reader->characterCount());
+                if (box->passwordChar().isEmpty())
+                    QVERIFY2(read == box->text(), qPrintable(where));
+                else
+                    QVERIFY2(!read.contains(box->text()) || box->text().isEmpty(),
+                             qPrintable(where));
+                if (!box->multiLine())
+                    continue;
+                ++multiLine;
+                auto* area = qobject_cast<QAbstractScrollArea*>(box->widget());
+                QVERIFY2(area, qPrintable(where));
+                QVERIFY2(area->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff &&
+                             area->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff &&
+                             !area->verticalScrollBar()->isVisible(),
+                         qPrintable(where));
+            }
+            screen->hide();
+        }
+        QVERIFY(multiLine >= 4);
+    }
+
+    // Each screen's window carries the caption and the kind of the screen table.
+    void everyScreenHasItsCaptionAndWindowKind_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<ui::WindowKind>("kind");
+        QTest::newRow("ZMS") << "Zemlor Main Screen" << ui::WindowKind::FullScreen;
+        QTest::newRow("ZemPar") << "Zemlor Parols" << ui::WindowKind::FullScreen;
+        QTest::newRow("ZLA") << "Zemlor Limit Applications" << ui::WindowKind::FullScreen;
+        QTest::newRow("ZOT") << "Zemlor Off Timer" << ui::WindowKind::FullScreen;
+        QTest::newRow("ZemlorP") << "Zemlor Personalization" << ui::WindowKind::FullScreen;
+        QTest::newRow("ZTE") << "Zemlor Text Editor" << ui::WindowKind::FullScreen;
+        QTest::newRow("ZFA1") << "Zemlor Photo Album" << ui::WindowKind::FullScreen;
+        QTest::newRow("ZFA2") << "Zemlor Photo Album" << ui::WindowKind::FullScreen;
+        QTest::newRow("ZFA3") << "Zemlor Photo Album" << ui::WindowKind::FullScreen;
+        QTest::newRow("ZFA4") << QString() << ui::WindowKind::FullScreen;
+        QTest::newRow("ZFA5") << "Zemlor Photo Album" << ui::WindowKind::FullScreen;
+        QTest::newRow("ZFA6") << "Zemlor Photo Album" << ui::WindowKind::FullScreen;
+        QTest::newRow("ZFA7") << "Zemlor Photo Album" << ui::WindowKind::FullScreen;
+        QTest::newRow("ZC") << "Zemlor Calculator" << ui::WindowKind::FullScreen;
+        QTest::newRow("ZP") << "Zemlor Plotting" << ui::WindowKind::FullScreen;
+        QTest::newRow("ZTOC") << "Zemlor Table Of Characters" << ui::WindowKind::FullScreen;
+        QTest::newRow("ZTA") << "Zemlor Temporary Adder" << ui::WindowKind::FullScreen;
+        QTest::newRow("ZemlorC") << "Zemlor Calendar" << ui::WindowKind::Fixed;
+        QTest::newRow("ZemlorGames1Level1") << "Kravost 2012" << ui::WindowKind::FullScreen;
+        QTest::newRow("ZemlorGames1Level2") << "Kravost 2012" << ui::WindowKind::FullScreen;
+        QTest::newRow("ZemlorGames2Level1") << "Form1" << ui::WindowKind::FullScreen;
+        QTest::newRow("FizikaBook") << "FizikaBook" << ui::WindowKind::FullScreen;
+        QTest::newRow("FizikaTest")
+            << "Zemlor Testing A Training Program Physics" << ui::WindowKind::FullScreen;
+        QTest::newRow("BiologiaTest") << QString() << ui::WindowKind::Ordinary;
+        QTest::newRow("Form1") << "Form1" << ui::WindowKind::FullScreen;
+        QTest::newRow("Form2") << "Form2" << ui::WindowKind::FullScreen;
+        QTest::newRow("Form3") << "Form4" << ui::WindowKind::FullScreen;
+        QTest::newRow("frmBiblioteka") << "Form3" << ui::WindowKind::FullScreen;
+    }
+    void everyScreenHasItsCaptionAndWindowKind() {
+        QFETCH(QString, caption);
+        QFETCH(ui::WindowKind, kind);
+        createEveryScreen();
+        ui::Screen* screen = ui::screens().byName(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(screen);
+        screen->show();
+        QCOMPARE(screen->caption(), caption);
+        QCOMPARE(screen->windowKind(), kind);
+        QCOMPARE(screen->window()->windowHandle()->title(), caption);
+        QCOMPARE(QAccessible::queryAccessibleInterface(screen->window())->text(QAccessible::Name),
+                 caption);
+        const bool framed = kind == ui::WindowKind::Ordinary;
+        QCOMPARE(!(screen->window()->windowFlags() & Qt::FramelessWindowHint), framed);
+        QCOMPARE(bool(screen->window()->windowHandle()->windowStates() & Qt::WindowFullScreen),
+                 kind == ui::WindowKind::FullScreen);
     }
 
     void windowsAreNamedByTheirCaption() {

@@ -115,6 +115,24 @@ private slots:
         QCOMPARE(bar.check->value(), 1);
     }
 
+    // Closing a menu whose item holds the focus moves the focus once, past the whole menu, not
+    // through each item as it goes (a screen reader would announce every one).
+    void closingAMenuMovesTheFocusOnce() {
+        MenuBar& bar = testing::shown<MenuBar>();
+        // The check box's next holder in tab order, past the closed "Файл", is "Обновить".
+        bar.view.open();
+        bar.check->widget()->setFocus(Qt::MouseFocusReason);
+        QVERIFY(bar.check->hasFocus());
+        QList<QWidget*> focused;
+        const QMetaObject::Connection counting = QObject::connect(
+            qApp, &QApplication::focusChanged, [&](QWidget*, QWidget* now) { focused << now; });
+        bar.view.close();
+        QObject::disconnect(counting);
+        QVERIFY(allHidden(bar.view));
+        QCOMPARE(focused.size(), 1);
+        QCOMPARE(focused.front(), bar.next->widget());
+    }
+
     // F is a click on "Файл", V one on "Вид".
     void titleClicks_data() {
         QTest::addColumn<QString>("clicks");

@@ -9,13 +9,38 @@
 #include "ui/text_box.h"
 
 #include <QAccessible>
+#include <QAction>
+#include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextLayout>
 
 namespace {
+
+// Opens the box's context menu with the mouse and chooses its paste.
+void pasteFromContextMenu(QWidget& editor) {
+    QWidget* target = &editor;
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(&editor))
+        target = plain->viewport();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
+                            target->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(target, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    const QString shortcut = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text().endsWith(QLatin1Char('\t') + shortcut))
+            paste = action;
+    QVERIFY(paste);
+    QVERIFY(paste->isEnabled());
+    paste->trigger();
+    menu->close();
+}
 
 class Boxes : public ui::Screen {
 public:
@@ -179,6 +204,37 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("\u00A0,5"));
         QTest::keySequence(&edit, QKeySequence::Paste);
         QCOMPARE(line.text(), QStringLiteral("1\u00A0,52"));
+    }
+
+    // The context menu's paste reads the clipboard by the same rule as the keyboard's: the
+    // exact text replaces the selection, and a clipboard without an answer changes nothing,
+    // also with a selection.
+    void contextMenuPaste() {
+        Boxes& boxes = testing::shown<Boxes>();
+        ui::TextBox& memo = *boxes.memo;
+        QPlainTextEdit& editor = editorOf(memo);
+        memo.setText(QStringLiteral("a\r\nbc"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("\u00A0\r"));
+        select(memo, 1, 3);
+        pasteFromContextMenu(editor);
+        QCOMPARE(memo.text(), QStringLiteral("a\u00A0\rc"));
+        ui::clipboard::setSilentForTests(true);
+        const int changes = boxes.changes;
+        select(memo, 0, 2);
+        pasteFromContextMenu(editor);
+        QCOMPARE(memo.text(), QStringLiteral("a\u00A0\rc"));
+        QCOMPARE(boxes.changes, changes);
+
+        ui::TextBox& line = *boxes.line;
+        auto& edit = *static_cast<QLineEdit*>(line.widget());
+        line.setText(QStringLiteral("123"));
+        edit.setSelection(0, 2);
+        pasteFromContextMenu(edit);
+        QCOMPARE(line.text(), QStringLiteral("123"));
+        ui::clipboard::setSilentForTests(false);
+        edit.setSelection(0, 2);
+        pasteFromContextMenu(edit);
+        QCOMPARE(line.text(), QStringLiteral("\u00A0\r3"));
     }
 
     // Appending changes nothing before the end, wherever the caret stood.
