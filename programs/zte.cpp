@@ -247,10 +247,12 @@ void ZTE::command47Click() {
 }
 
 // "Вставить": the clipboard's text replaces the whole document; no text gives an empty one.
-// A clipboard whose owner does not answer changes nothing but the menu, which closes as after
-// every item.
+// A clipboard whose owner does not answer changes nothing at all: the document stays and the
+// Edit menu stays open, so the user can try again.
 void ZTE::command48Click() {
-    if (const std::optional<QString> pasted = ui::clipboard::text())
-        m_text1->setText(*pasted);
+    const std::optional<QString> pasted = ui::clipboard::text();
+    if (!pasted)
+        return;
+    m_text1->setText(*pasted);
     m_editMenu.close();
 }

@@ -485,22 +485,29 @@ def exact_text(desktop):
 
 
 def silent_owner(desktop):
-    """ "Вставить" while the program that holds the clipboard is stopped changes nothing and
-    keeps the editor answering; once that program runs again, the paste takes its text."""
+    """ "Вставить" while the program that holds the clipboard is stopped changes nothing, the
+    open Edit menu included, and keeps the editor answering; once that program runs again, the
+    same item pastes its text."""
     document = ZTE.text1.inner(4)
     owner = desktop.offer_clipboard("чужой текст")
+    desktop.click(ZTE.label2)
+    desktop.wait_for(lambda shot: shot.filled(ZTE.paste), 10, "the Edit menu")
     before = desktop.shot()
     os.kill(owner.pid, signal.SIGSTOP)
     try:
         pressed = time.monotonic()
-        edit_item(desktop, ZTE.paste)
+        desktop.click(ZTE.paste)
+        desktop.shot()  # the program has answered the click once it has painted again
         waited = time.monotonic() - pressed
         check(waited < 5, f"\"Вставить\" with a stopped clipboard owner took {waited:.1f} s")
         desktop.holds(lambda shot: shot.difference(before, document) < 0.001, 1,
                       "the document changed by a paste from a stopped clipboard owner")
+        check(desktop.shot().filled(ZTE.paste), "the Edit menu closed on a paste without answer")
     finally:
         os.kill(owner.pid, signal.SIGCONT)
-    edit_item(desktop, ZTE.paste)
+    # The menu is still open: its item pastes now that the owner answers.
+    desktop.click(ZTE.paste)
+    desktop.wait_for(lambda shot: not shot.filled(ZTE.paste), 10, "the Edit menu closed")
     text = copied(desktop)
     check(text == "чужой текст", f"after the owner went on, the paste gave {text!r}")
 

@@ -13,6 +13,7 @@
 #include "programs/zte.h"
 #include "shell/zms.h"
 #include "ui/clipboard.h"
+#include "ui/palette.h"
 #include "ui/screen_registry.h"
 
 namespace {
@@ -179,8 +180,8 @@ private slots:
         QVERIFY(caretInView(editor));
     }
 
-    // A clipboard whose owner does not answer: "Вставить" leaves the document as it was, where
-    // a clipboard without text empties it; the menu closes as after every item.
+    // A clipboard whose owner does not answer: "Вставить" changes nothing, neither the document
+    // nor the open Edit menu, where a clipboard without text empties the document.
     void pasteWithoutAnAnswerChangesNothing() {
         ZTE& zte = openFromTile();
         zte.text1().setText(QStringLiteral("мой\r\nдокумент"));
@@ -188,6 +189,9 @@ private slots:
         ui::clipboard::setSilentForTests(true);
         menuItem(zte, zte.label2(), 48);
         QCOMPARE(zte.text1().text(), QStringLiteral("мой\r\nдокумент"));
+        QVERIFY(zte.command(48).visible());
+        QCOMPARE(zte.label2().backColor(), ui::palette::LightBlue);
+        zte.label2().click(); // closes the menu again
         QVERIFY(!zte.command(48).visible());
 
         // Ctrl+V in the document does the same.
