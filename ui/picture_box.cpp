@@ -103,10 +103,10 @@ QPointF PictureBox::toPixels(double x, double y) const {
 }
 
 QFont PictureBox::textFont(double points, bool bold) const {
-    FontSpec spec = font();
-    spec.points = points;
-    spec.bold = bold;
-    return makeFont(spec);
+    FontSpec face = font();
+    face.points = points;
+    face.bold = bold;
+    return makeFont(face);
 }
 
 void PictureBox::cls() {
