@@ -5,8 +5,6 @@
 #include "ui/palette.h"
 #include "ui/screen_registry.h"
 
-#include <QAbstractScrollArea>
-
 namespace {
 
 using ui::FontSpec;
@@ -125,11 +123,6 @@ void ZemlorGames2Level1::buildLayout() {
         made.setForeColor(ui::palette::DarkGray);
         made.setFont(BigFont);
         made.setAlignment(ui::TextBox::Align::Centre);
-        // The end texts have no scroll bars.
-        if (auto* area = qobject_cast<QAbstractScrollArea*>(made.widget())) {
-            area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        }
         made.setVisible(false);
         m_texts.at(number) = &made;
     };

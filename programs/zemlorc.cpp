@@ -5,8 +5,6 @@
 #include "ui/palette.h"
 #include "ui/screen_registry.h"
 
-#include <QAbstractScrollArea>
-
 namespace {
 
 using ui::FontSpec;
@@ -67,10 +65,6 @@ void ZemlorC::buildLayout() {
                           ui::TextBox::Lines::Multi);
     yellowOnBlack(*m_text1, 48);
     m_text1->setBorder(false);
-    if (auto* area = qobject_cast<QAbstractScrollArea*>(m_text1->widget())) {
-        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    }
     m_text1->setEnabled(false);
 
     // The two sheets, never shown themselves: the display takes their pictures.

@@ -5,8 +5,6 @@
 #include "ui/palette.h"
 #include "ui/screen_registry.h"
 
-#include <QAbstractScrollArea>
-
 namespace {
 
 using ui::FontSpec;
@@ -89,11 +87,6 @@ void ZTE::buildLayout() {
     m_text1->setBorder(false);
     m_text1->setAlignment(ui::TextBox::Align::Centre);
     m_text1->setFont(FontSpec{"MS Reference Sans Serif", 11.25});
-    // The document has no scroll bars: its lines wrap.
-    if (auto* area = qobject_cast<QAbstractScrollArea*>(m_text1->widget())) {
-        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    }
 
     // The saved text: never shown.
     m_text2 = &add<ui::TextBox>(QStringLiteral("Text2"), Rect{480, 5520, 345, 705});
