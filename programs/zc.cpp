@@ -110,7 +110,7 @@ void ZC::connectHandlers() {
 // An input key appends its caption at the end of the chosen operand, wherever the caret stands.
 void ZC::inputKeyClick(int number) {
     ui::TextBox& target = m_option2->value() ? *m_text2 : *m_text1;
-    target.setText(target.text() + command(number).caption());
+    target.append(command(number).caption());
 }
 
 std::pair<double, double> ZC::operands() const {

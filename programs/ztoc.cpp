@@ -102,7 +102,7 @@ void ZTOC::connectHandlers() {
 // A key appends its character at the end of the text, wherever the caret stands; a selection
 // stays as it is.
 void ZTOC::fixedKeyClick(const Key& key) {
-    m_text1->setText(m_text1->text() + QString::fromUtf16(key.character));
+    m_text1->append(QString::fromUtf16(key.character));
 }
 
 // "Вырезать": the whole text onto the clipboard as its only content (the empty text leaves it

@@ -17,7 +17,7 @@ void ZMS::digitKeyClick(int number) {
         m_text1->setText(digit);
         m_text1->setPasswordChar(QStringLiteral("*"));
     } else {
-        m_text1->setText(m_text1->text() + digit);
+        m_text1->append(digit);
     }
 }
 

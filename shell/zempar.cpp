@@ -165,7 +165,7 @@ void ZemPar::digitKeyClick(int number) {
         if (code.text() == placeholder(box))
             code.setText(digit);
         else
-            code.setText(code.text() + digit);
+            code.append(digit);
     }
 }
 
