@@ -75,11 +75,7 @@ void AlbumPage::buildLayout() {
         return &made;
     };
     const auto title = [this](const QString& name, const Rect& rect, const QString& caption) {
-        auto& made = add<ui::Label>(name, rect, caption);
-        made.setAlignment(ui::Label::Align::Centre);
-        made.setBackColor(ui::palette::LightYellow);
-        made.setFont(TitleFont);
-        return &made;
+        return &ui::addMenuTitle(*this, name, rect, caption, TitleFont);
     };
 
     m_command1 = item(QStringLiteral("Command1"), {0, 360, 2055, 315},

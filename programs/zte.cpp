@@ -94,11 +94,7 @@ void ZTE::buildLayout() {
     m_text2->setVisible(false);
 
     const auto title = [this](const QString& name, const Rect& rect, const QString& caption) {
-        auto& made = add<ui::Label>(name, rect, caption);
-        made.setAlignment(ui::Label::Align::Centre);
-        made.setBackColor(ui::palette::LightYellow);
-        made.setFont(TitleFont);
-        return &made;
+        return &ui::addMenuTitle(*this, name, rect, caption, TitleFont);
     };
     m_label1 = title(QStringLiteral("Label1"), {0, 0, 1335, 375}, QStringLiteral("Файл..."));
     m_label2 = title(QStringLiteral("Label2"), {1320, 0, 1335, 375}, QStringLiteral("Правка"));

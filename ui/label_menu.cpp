@@ -43,4 +43,13 @@ void titleClick(LabelMenu& menu, bool closed, LabelMenu& other) {
         other.close();
 }
 
+Label& addMenuTitle(Container& container, const QString& name, const Rect& rect,
+                    const QString& caption, const FontSpec& font) {
+    Label& title = container.add<Label>(name, rect, caption);
+    title.setAlignment(Label::Align::Centre);
+    title.setBackColor(palette::LightYellow);
+    title.setFont(font);
+    return title;
+}
+
 } // namespace ui

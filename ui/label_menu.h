@@ -34,6 +34,11 @@ private:
     std::vector<Control*> m_items;
 };
 
+// A menu title as every menu bar of the system makes it: a centred label on LightYellow, in the
+// bar's font, with no text colour of its own until its menu first closes.
+Label& addMenuTitle(Container& container, const QString& name, const Rect& rect,
+                    const QString& caption, const FontSpec& font);
+
 // A click on the title of `menu`: opens it when `closed` (the title's own test) says it is
 // closed, else closes it; then closes `other`, the other menu of the bar, if it counts as open.
 void titleClick(LabelMenu& menu, bool closed, LabelMenu& other);
