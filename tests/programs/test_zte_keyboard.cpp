@@ -31,10 +31,7 @@ class TestZteKeyboard : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        testing::freshRun();
-        QGuiApplication::clipboard()->clear();
-    }
+    void init() { testing::freshRun(); }
 
     void opensFromItsTileWithAnEmptyDocument() {
         ZTE& zte = openFromTile();
