@@ -5,13 +5,11 @@ X clipboard, the process's exit).
 
     roads.py ROAD --zemlor PATH [--source DIR] [--artifacts DIR]
 
-Exit status 0 when the road passes, 77 when its screen is not in the build yet (the tile opens
-nothing and the screen's source is not in the tree), 1 when it fails.
+Exit status 0 when the road passes, 1 when it fails.
 """
 
 import argparse
 import os
-import re
 import signal
 import subprocess
 import sys
@@ -19,8 +17,8 @@ import time
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 
-from desktop import (BLACK, HEIGHT, LIGHT_YELLOW, SKIP, WIDTH, Desktop, Failure, Rect,  # noqa: E402
-                     Skip, check, near, pixel)
+from desktop import (BLACK, HEIGHT, LIGHT_YELLOW, WIDTH, Desktop, Failure, Rect,  # noqa: E402
+                     check, near, pixel)
 import screen_reader as sr  # noqa: E402
 
 ROAD_TIME_LIMIT = 50  # seconds; CTest's own timeout is a little longer
@@ -173,36 +171,23 @@ def shuts_down(desktop):
           "a window stays on the display after the end")
 
 
-def opens(desktop, tile, program_shown, name, source):
-    """Clicks a tile and waits for its program. A tile whose program is not part of the build
-    opens nothing: the road is skipped while the program's source is not in the tree."""
+def opens(desktop, tile, program_shown, name):
+    """Clicks a tile and waits for its program to take the main screen's place."""
     desktop.click(tile)
-    deadline = time.monotonic() + 5
-    while time.monotonic() < deadline:
-        shot = desktop.shot()
-        if program_shown(shot) and not ZMS.shown(shot):
-            return shot
-        time.sleep(0.1)
-    if ZMS.shown(desktop.shot()) and not os.path.exists(source):
-        raise Skip(f"{name} is not in this build yet: its tile opens nothing")
-    raise Failure(f"{name} did not open from its tile")
+    return desktop.wait_for(lambda shot: program_shown(shot) and not ZMS.shown(shot), 5,
+                            f"{name} opened from its tile")
 
 
 # The roads
 
 def road_start(desktop, args):
     """Black at first, then within two seconds a wallpaper behind the tiles."""
-    pictures = [os.path.join(args.source, "assets", "zms", f"wallpaper{n}.jpg")
-                for n in range(1, 8)]
-    built = all(os.path.exists(path) for path in pictures)
     # The pictures as the display should show them, made before the clock starts.
-    references = [stretched(path) for path in pictures] if built else []
+    references = wallpaper_references(args)
     points = background_points()
     first = started(desktop)
     check(all(first.at(x, y) == BLACK for x, y in points),
           "the first painted main screen is not black behind its tiles")
-    if not built:
-        raise Skip("the wallpaper pictures are not in this build yet")
 
     def wallpaper_shows(shot):
         return ZMS.shown(shot) and any(matches(shot, picture, points) for picture in references)
@@ -297,8 +282,7 @@ def road_calculator(desktop, args):
     """An operation writes its result into the result label."""
     started(desktop)
     unlock(desktop)
-    empty = opens(desktop, ZMS.calculator, ZC.shown, "The calculator",
-                  os.path.join(args.source, "programs", "zc.h"))
+    empty = opens(desktop, ZMS.calculator, ZC.shown, "The calculator")
     check(empty.dark_pixels(ZC.label1) == 0, "the result label is not empty at the first showing")
     desktop.click(ZC.digit(1))
     desktop.click(ZC.digit(2))  # operand 1: "12"
@@ -361,8 +345,7 @@ def road_chart(desktop, args):
     bar, and the chart stays while the slide show changes the background behind it."""
     started(desktop)
     unlock(desktop)
-    opens(desktop, ZMS.plotting, ZP.shown, "The bar chart",
-          os.path.join(args.source, "programs", "zp.h"))
+    opens(desktop, ZMS.plotting, ZP.shown, "The bar chart")
     for k in range(1, 5):
         desktop.click(ZP.value(k))
         desktop.type(str(k))
@@ -441,8 +424,7 @@ def road_editor(desktop, args):
     """Typing with the on-screen keys, copying, and reading the X clipboard."""
     started(desktop)
     unlock(desktop)
-    opens(desktop, ZMS.text_editor, ZTE.shown, "The text editor",
-          os.path.join(args.source, "programs", "zte.h"))
+    opens(desktop, ZMS.text_editor, ZTE.shown, "The text editor")
     for letter in "ПРИ":
         desktop.click(ZTE.key(letter))
     desktop.click(ZTE.space)
@@ -530,8 +512,7 @@ def road_off_timer(desktop, args):
     screen is in front; the main screen shows the count meanwhile."""
     started(desktop)
     unlock(desktop)
-    opens(desktop, ZMS.off_timer, ZOT.shown, "The off timer",
-          os.path.join(args.source, "shell", "zot.h"))
+    opens(desktop, ZMS.off_timer, ZOT.shown, "The off timer")
     desktop.click(ZOT.text1)
     desktop.type("4")
     desktop.click(ZOT.start)
@@ -610,8 +591,7 @@ def road_album(desktop, args):
     shown_first = nearest_picture(first, references, points)
     desktop.wait_for(lambda shot: nearest_picture(shot, references, points) not in (0, shown_first),
                      5, "the slide show moving on")
-    page = opens(desktop, ZFA.tiles[3], ZFA.shown, "The photo album",
-                 os.path.join(args.source, "programs", "zfa.h"))
+    page = opens(desktop, ZFA.tiles[3], ZFA.shown, "The photo album")
     check(nearest_picture(page, references, ZFA.photo_points()) == 3,
           "page 3 does not show wallpaper 3")
     desktop.click(ZFA.file_title)
@@ -638,8 +618,7 @@ def road_album_keys(desktop, args):
     references = wallpaper_references(args)
     started(desktop)
     unlock(desktop)
-    opens(desktop, ZFA.tiles[1], ZFA.shown, "The photo album",
-          os.path.join(args.source, "programs", "zfa.h"))
+    opens(desktop, ZFA.tiles[1], ZFA.shown, "The photo album")
     points = ZFA.photo_points(step=16)
 
     def on_page(n):
@@ -686,8 +665,7 @@ def road_characters(desktop, args):
     the box."""
     started(desktop)
     unlock(desktop)
-    empty = opens(desktop, ZMS.characters, ZTOC.shown, "The table of characters",
-                  os.path.join(args.source, "programs", "ztoc.h"))
+    empty = opens(desktop, ZMS.characters, ZTOC.shown, "The table of characters")
     desktop.click(ZTOC.key(2400))  # Command1 "¤"
     desktop.click(ZTOC.key(7200))  # Command11 "Ќ"
     desktop.wait_for(lambda shot: shot.difference(empty, ZTOC.text1) > 0.001, 10,
@@ -744,8 +722,7 @@ def road_calendar(desktop, args):
     narrow = Rect(6000, ZemlorC.TOP, 5755, ZemlorC.HEIGHT)
     started(desktop)
     unlock(desktop)
-    opens(desktop, ZMS.calendar, ZemlorC.shown, "The calendar",
-          os.path.join(args.source, "programs", "zemlorc.h"))
+    opens(desktop, ZMS.calendar, ZemlorC.shown, "The calendar")
     sheet2012 = sheet(os.path.join(folder, "calendar2012.jpg"), wide)
     sheet2011 = sheet(os.path.join(folder, "calendar2011.jpg"), narrow)
 
@@ -813,8 +790,7 @@ def road_rocket(desktop, args):
     """Thirteen ">" put the launcher under enemy 3; the laser destroys it."""
     started(desktop)
     unlock(desktop)
-    first = opens(desktop, ZMS.games2, ZG2.shown, "The rocket game",
-                  os.path.join(args.source, "games", "zemlor_games2_level1.h"))
+    first = opens(desktop, ZMS.games2, ZG2.shown, "The rocket game")
     check(enemy3_shown(first), "enemy 3 does not show at the first showing")
     check(grey_pixels(first, ZG2.enemy4) > 500, "enemy 4 does not show at the first showing")
     # Each press a pixel beside the last: the pointer must move for every click.
@@ -874,8 +850,7 @@ def road_biology(desktop, args):
     def small_window(shot):
         return [w for w in windows(desktop) if w[3:] == BiologiaTest.size]
 
-    opens(desktop, ZMS.biology, small_window, "The biology test",
-          os.path.join(args.source, "learning", "biologia_test.h"))
+    opens(desktop, ZMS.biology, small_window, "The biology test")
     shown = windows(desktop)
     check(len(shown) == 1, f"other windows show beside the biology test: {shown}")
     window, x, y, width, height = shown[0]
@@ -938,8 +913,7 @@ def road_history(desktop, args):
     reader = sr.ScreenReader(desktop)
     started(desktop)
     unlock(desktop)
-    opens(desktop, ZMS.history, Form1.shown, "The history test",
-          os.path.join(args.source, "learning", "history_page.h"))
+    opens(desktop, ZMS.history, Form1.shown, "The history test")
 
     def feedback(expected):
         def read():
@@ -965,34 +939,113 @@ def road_history(desktop, args):
 
     desktop.click(Form1.exit)
     desktop.wait_for(ZMS.shown, 10, "the main screen after \"Выход.\"")
-# What a screen reader reads, over AT-SPI
 
-# The window caption of each screen that a tile opens, by the tile's caption.
-WINDOW_CAPTIONS = {
-    "Zemlor Parols": "Zemlor Parols",
-    "Zemlor Off Timer": "Zemlor Off Timer",
-    "Zemlor Personalization": "Zemlor Personalization",
-    "Zemlor Table Of Characters": "Zemlor Table Of Characters",
-    "Zemlor Temporary Adder": "Zemlor Temporary Adder",
-    "Zemlor Limit Applications": "Zemlor Limit Applications",
-    "Zemlor Games 1": "Kravost 2012",
-    "Zemlor Games 2": "Form1",
-    "Zemlor Photo Album 1": "Zemlor Photo Album",
-    "Zemlor Photo Album 2": "Zemlor Photo Album",
-    "Zemlor Photo Album 3": "Zemlor Photo Album",
-    "Zemlor Photo Album 4": "",
-    "Zemlor Photo Album 5": "Zemlor Photo Album",
-    "Zemlor Photo Album 6": "Zemlor Photo Album",
-    "Zemlor Photo Album 7": "Zemlor Photo Album",
-    "Zemlor Testing A Training Program Biology": "",
-    "Zemlor Histori Testing Programm": "Form1",
-    "Zemlor Testing A Training Program Physics": "Zemlor Testing A Training Program Physics",
-    "Zemlor Physics Book": "FizikaBook",
-    "Zemlor Plotting": "Zemlor Plotting",
-    "Zemlor Calculator": "Zemlor Calculator",
-    "Zemlor Calendars": "Zemlor Calendar",
-    "Zemlor Text Editor": "Zemlor Text Editor",
+
+# The screens: window caption, window kind, and the way back to the main screen
+
+FULL_SCREEN, FIXED, ORDINARY = "full screen", "fixed", "ordinary"
+
+
+class Way:
+    """A control that leads from one screen to another: its role and exact caption as a screen
+    reader reads them, its design place where a click presses it, and the title of the label
+    menu that must be opened first to show it (itself a Way), if any."""
+
+    def __init__(self, role, name, place, menu=None):
+        self.role, self.name, self.place, self.menu = role, name, place, menu
+
+
+class Screen:
+    def __init__(self, caption, kind, back):
+        self.caption, self.kind, self.back = caption, kind, back
+
+
+def back_button(name, place, menu=None):
+    return Way(sr.PUSH_BUTTON, name, place, menu)
+
+
+def back_label(name, place):
+    return Way(sr.LABEL, name, place)
+
+
+TO_MAIN = "Назад на Главный Экран"
+ALBUM_FILE = Way(sr.LABEL, "Файл", Rect(0, 0, 2055, 375))
+ALBUM_BACK = back_button("Назад на Главный экран", ZFA.back, ALBUM_FILE)
+HISTORY_EXIT = back_button("Выход.", Form1.exit)
+
+# Every screen by its name, with its way back; the reference text has none of its own: its one
+# button leads to the first history page.
+SCREENS = {
+    "ZMS": Screen("Zemlor Main Screen", FULL_SCREEN, None),
+    "ZemPar": Screen("Zemlor Parols", FULL_SCREEN, back_button(TO_MAIN, Rect(8520, 0, 10695, 855))),
+    "ZLA": Screen("Zemlor Limit Applications", FULL_SCREEN,
+                  back_button(TO_MAIN, Rect(0, 0, 1500, 1500))),
+    "ZOT": Screen("Zemlor Off Timer", FULL_SCREEN, back_button("Закрыть программу", ZOT.back)),
+    "ZemlorP": Screen("Zemlor Personalization", FULL_SCREEN,
+                      back_button(TO_MAIN, Rect(7080, 4320, 1575, 1455))),
+    "ZTE": Screen("Zemlor Text Editor", FULL_SCREEN,
+                  back_button(TO_MAIN, Rect(0, 1800, 1335, 720),
+                              Way(sr.LABEL, "Файл...", Rect(0, 0, 1335, 375)))),
+    "ZFA1": Screen("Zemlor Photo Album", FULL_SCREEN, ALBUM_BACK),
+    "ZFA2": Screen("Zemlor Photo Album", FULL_SCREEN, ALBUM_BACK),
+    "ZFA3": Screen("Zemlor Photo Album", FULL_SCREEN, ALBUM_BACK),
+    "ZFA4": Screen("", FULL_SCREEN, ALBUM_BACK),
+    "ZFA5": Screen("Zemlor Photo Album", FULL_SCREEN, ALBUM_BACK),
+    "ZFA6": Screen("Zemlor Photo Album", FULL_SCREEN, ALBUM_BACK),
+    "ZFA7": Screen("Zemlor Photo Album", FULL_SCREEN, ALBUM_BACK),
+    "ZC": Screen("Zemlor Calculator", FULL_SCREEN, back_button("На Главный Экран", ZC.back)),
+    "ZP": Screen("Zemlor Plotting", FULL_SCREEN, back_button(TO_MAIN, ZP.back)),
+    "ZTOC": Screen("Zemlor Table Of Characters", FULL_SCREEN,
+                   back_button("Назад на Главный  Экран", ZTOC.back)),
+    "ZTA": Screen("Zemlor Temporary Adder", FULL_SCREEN,
+                  back_button(TO_MAIN, Rect(2280, 1440, 1500, 1500))),
+    "ZemlorC": Screen("Zemlor Calendar", FIXED, back_button(TO_MAIN, ZemlorC.back)),
+    "ZemlorGames1Level1": Screen("Kravost 2012", FULL_SCREEN,
+                                 back_label("Выход из игры", Rect(240, 10560, 3855, 1455))),
+    "ZemlorGames1Level2": Screen("Kravost 2012", FULL_SCREEN,
+                                 back_label("Выход из игры", Rect(-120, 10560, 3855, 1455))),
+    "ZemlorGames2Level1": Screen("Form1", FULL_SCREEN, back_button("Выход", ZG2.back)),
+    "FizikaBook": Screen("FizikaBook", FULL_SCREEN,
+                         back_button("Закрыть книгу", Rect(7560, 10200, 7845, 1215))),
+    "FizikaTest": Screen("Zemlor Testing A Training Program Physics", FULL_SCREEN,
+                         back_button("Закрыть программу", Rect(6720, 1800, 6975, 975))),
+    "BiologiaTest": Screen("", ORDINARY, back_label("Закрыть программу", BiologiaTest.label4)),
+    "Form1": Screen("Form1", FULL_SCREEN, HISTORY_EXIT),
+    "Form2": Screen("Form2", FULL_SCREEN, HISTORY_EXIT),
+    "Form3": Screen("Form4", FULL_SCREEN, HISTORY_EXIT),
+    "frmBiblioteka": Screen("Form3", FULL_SCREEN, None),
 }
+
+# The 23 launcher tiles of the main screen in their rows: caption, design place, and the screen
+# each opens.
+TILES = {
+    "Zemlor Parols": (tile(2640, 240), "ZemPar"),
+    "Zemlor Off Timer": (tile(5040, 240), "ZOT"),
+    "Zemlor Personalization": (tile(7440, 240), "ZemlorP"),
+    "Zemlor Table Of Characters": (tile(9840, 240), "ZTOC"),
+    "Zemlor Temporary Adder": (tile(12240, 240), "ZTA"),
+    "Zemlor Limit Applications": (tile(14640, 240), "ZLA"),
+    "Zemlor Games 1": (tile(17040, 240), "ZemlorGames1Level1"),
+    "Zemlor Games 2": (tile(240, 2280), "ZemlorGames2Level1"),
+    "Zemlor Photo Album 7": (tile(2640, 2280), "ZFA7"),
+    "Zemlor Photo Album 6": (tile(5040, 2280), "ZFA6"),
+    "Zemlor Photo Album 5": (tile(7440, 2280), "ZFA5"),
+    "Zemlor Photo Album 4": (tile(9840, 2280), "ZFA4"),
+    "Zemlor Photo Album 3": (tile(12240, 2280), "ZFA3"),
+    "Zemlor Photo Album 2": (tile(14640, 2280), "ZFA2"),
+    "Zemlor Photo Album 1": (tile(17040, 2280), "ZFA1"),
+    "Zemlor Testing A Training Program Biology": (tile(240, 4320), "BiologiaTest"),
+    "Zemlor Histori Testing Programm": (tile(2640, 4320), "Form1"),
+    "Zemlor Testing A Training Program Physics": (tile(5040, 4320), "FizikaTest"),
+    "Zemlor Physics Book": (tile(7440, 4320), "FizikaBook"),
+    "Zemlor Plotting": (tile(9840, 4320), "ZP"),
+    "Zemlor Calculator": (tile(12240, 4320), "ZC"),
+    "Zemlor Calendars": (tile(14640, 4320), "ZemlorC"),
+    "Zemlor Text Editor": (tile(17040, 4320), "ZTE"),
+}
+
+
+# What a screen reader reads, over AT-SPI
 
 # What some screens show at their first showing, as (role, name, state that holds, state that
 # does not); None for no such state.
@@ -1012,10 +1065,6 @@ DESIGN_PLACES = {
     "Zemlor Calculator": [(sr.RADIO_BUTTON, "2", ZC.option2)],
     "Zemlor Text Editor": [(sr.RADIO_BUTTON, "Строчные", ZTE.option2)],
 }
-
-# A control that leads back to the main screen, by its name.
-BACK = re.compile(r"Главн|^Закрыть|^Выход")
-
 
 def announced_well(window):
     """Every push button, check box and option button that shows has a name and the role and
@@ -1060,12 +1109,6 @@ def first_showing(window, caption):
               f"{caption!r}: {kind} {name!r} lies at {seen}, not at {(x0, y0, x1 - x0, y1 - y0)}")
 
 
-def pressable(window):
-    """What the user can press on the window: buttons and labels with a Press action."""
-    return [node for node in sr.walk(window)
-            if sr.role(node) in (sr.PUSH_BUTTON, sr.LABEL) and "Press" in sr.actions(node)]
-
-
 def main_screen_back(reader, timeout=3):
     try:
         reader.window("Zemlor Main Screen", timeout)
@@ -1074,22 +1117,22 @@ def main_screen_back(reader, timeout=3):
         return False
 
 
-def go_back(reader, window):
-    """Presses the screen's way back to the main screen; where it lies in a closed label menu,
-    the menu titles are pressed first. False when no way back was found."""
-    tried = set()
-    while True:
-        for node in pressable(window):
-            if BACK.search(node.name or "") and sr.has_state(node, "enabled"):
-                sr.act(node, "Press")
-                return main_screen_back(reader)
-        titles = [node for node in pressable(window)
-                  if sr.role(node) == sr.LABEL and node.name not in tried]
-        if not titles:
-            return False
-        tried.add(titles[0].name)
-        sr.act(titles[0], "Press")
-        time.sleep(0.2)
+def go_back(reader, window, screen):
+    """Presses the screen's own way back, after the title of the label menu that holds it, and
+    waits for the main screen."""
+    way = SCREENS[screen].back
+    if way.menu is not None:
+        sr.act(sr.find(window, way.menu.role, way.menu.name), "Press")
+
+    def back_control():
+        return next((node for node in sr.walk(window)
+                     if sr.role(node) == way.role and node.name == way.name), None)
+
+    control = reader.wait_for(back_control, 10, f"the {way.role} {way.name!r} on {screen}")
+    check(sr.has_state(control, "enabled"), f"{sr.describe(control)} on {screen} is disabled")
+    sr.act(control, "Press")
+    check(main_screen_back(reader),
+          f"{sr.describe(control)} on {screen} did not lead back to the main screen")
 
 
 def pressed(button):
@@ -1121,9 +1164,10 @@ def unlock_by_reader(reader):
 
 
 def road_accessibility(desktop, args):
-    """A screen reader reads every built screen: the window's caption, each button, check box
-    and option button with its caption, role and state, labels with a click offer Press, the
-    access code shows nowhere. Each screen is opened from its tile through the tile's Press."""
+    """A screen reader reads every screen that a tile opens: the window's caption, each button,
+    check box and option button with its caption, role and state, labels with a click offer
+    Press, the access code shows nowhere. Each screen is opened from its tile through the tile's
+    Press and left through its own way back, which must lead to the main screen."""
     reader = sr.ScreenReader(desktop)
     started(desktop)
     zms = reader.window("Zemlor Main Screen")
@@ -1140,36 +1184,27 @@ def road_accessibility(desktop, args):
                 if sr.role(node) == sr.PUSH_BUTTON and (node.name or "").startswith("Zemlor ")}
 
     tiles = tile_buttons()
-    check(sorted(tiles) == sorted(WINDOW_CAPTIONS), f"the tiles read {sorted(tiles)}")
+    check(sorted(tiles) == sorted(TILES), f"the tiles read {sorted(tiles)}")
     opened = []
-    for tile in list(tiles):
+    for tile in tiles:
         pressed(tiles[tile])
-        # The press is over, so its handler has run: a program that opens shows now.
-        deadline = time.monotonic() + 0.3
-        program = None
-        while program is None and time.monotonic() < deadline:
+        screen = TILES[tile][1]
+
+        # The press is over, so its handler has run: the program shows now, alone.
+        def program():
             shown = reader.windows()
-            if not any(window.name == "Zemlor Main Screen" for window in shown) and shown:
-                program = shown[0]
-            else:
-                time.sleep(0.05)
-        if program is None:
-            check(main_screen_back(reader), f"the tile {tile!r} left no screen shown")
-            continue  # a program that is not in this build yet opens nothing
-        caption = WINDOW_CAPTIONS[tile]
-        check(program.name == caption,
-              f"the tile {tile!r} opened a window named {program.name!r}, not {caption!r}")
-        announced_well(program)
-        first_showing(program, caption)
+            if len(shown) == 1 and shown[0].name != "Zemlor Main Screen":
+                return shown[0]
+            return None
+
+        window = reader.wait_for(program, 5, f"{screen} alone after the tile {tile!r}")
+        caption = SCREENS[screen].caption
+        check(window.name == caption,
+              f"the tile {tile!r} opened a window named {window.name!r}, not {caption!r}")
+        announced_well(window)
+        first_showing(window, caption)
         opened.append(tile)
-        if not go_back(reader, program):
-            # No way back is known for this screen: start again.
-            desktop.start()
-            desktop.wait_for(panel_shown, 30, "the main screen after a new start")
-            zms = unlock_by_reader(reader)
-            tiles = tile_buttons()
-    check("Zemlor Calculator" in opened and "Zemlor Parols" in opened,
-          f"only {opened} opened from their tiles")
+        go_back(reader, window, screen)
     print(f"read {len(opened)} screens: {', '.join(opened)}")
 
 
@@ -1227,16 +1262,14 @@ def road_window_manager(desktop, args):
     started(desktop)
     full_screen_in_front(desktop, "Zemlor Main Screen")
     unlock(desktop)
-    opens(desktop, ZMS.calculator, ZC.shown, "The calculator",
-          os.path.join(args.source, "programs", "zc.h"))
+    opens(desktop, ZMS.calculator, ZC.shown, "The calculator")
     full_screen_in_front(desktop, "Zemlor Calculator")
     desktop.click(ZC.back)
     desktop.wait_for(ZMS.shown, 10, "the main screen after \"На Главный Экран\"")
     full_screen_in_front(desktop, "Zemlor Main Screen")
 
     # The calendar: borderless at the display's top left, its design size, no task-bar entry.
-    opens(desktop, ZMS.calendar, ZemlorC.shown, "The calendar",
-          os.path.join(args.source, "programs", "zemlorc.h"))
+    opens(desktop, ZMS.calendar, ZemlorC.shown, "The calendar")
     window = window_named(desktop, "Zemlor Calendar")
     properties = xprop(desktop, window)
     check("_NET_FRAME_EXTENTS(CARDINAL) = 0, 0, 0, 0" in properties,
@@ -1313,7 +1346,7 @@ def main():
     parser.add_argument("road", choices=sorted(ROADS))
     parser.add_argument("--zemlor", required=True, help="the zemlor executable")
     parser.add_argument("--source", default=os.path.join(os.path.dirname(__file__), "..", ".."),
-                        help="the source tree (to tell a screen not built yet)")
+                        help="the source tree (for the design pictures)")
     parser.add_argument("--artifacts", help="where a failing road leaves its last screenshot")
     args = parser.parse_args()
 
@@ -1329,9 +1362,6 @@ def main():
                      window_manager=args.road == "window_manager",
                      accessibility=args.road in READ_BY_SCREEN_READER) as desktop:
             ROADS[args.road](desktop, args)
-    except Skip as skip:
-        print(f"skipped: {skip}")
-        return SKIP
     except Failure as failure:
         print(f"FAILED: {failure}", file=sys.stderr)
         return 1
