@@ -23,7 +23,7 @@ import screen_reader as sr  # noqa: E402
 
 ROAD_TIME_LIMIT = 50  # seconds; CTest's own timeout is a little longer
 # Roads that open every screen take longer (see CMakeLists.txt for CTest's timeouts).
-ROAD_TIME_LIMITS = {"accessibility": 280}
+ROAD_TIME_LIMITS = {"accessibility": 110, "window_manager": 110}
 
 DEFAULT_CODE = "60917"
 
@@ -960,31 +960,31 @@ class Screen:
         self.caption, self.kind, self.back = caption, kind, back
 
 
-def back_button(name, place, menu=None):
+def button_way(name, place, menu=None):
     return Way(sr.PUSH_BUTTON, name, place, menu)
 
 
-def back_label(name, place):
+def label_way(name, place):
     return Way(sr.LABEL, name, place)
 
 
 TO_MAIN = "Назад на Главный Экран"
 ALBUM_FILE = Way(sr.LABEL, "Файл", Rect(0, 0, 2055, 375))
-ALBUM_BACK = back_button("Назад на Главный экран", ZFA.back, ALBUM_FILE)
-HISTORY_EXIT = back_button("Выход.", Form1.exit)
+ALBUM_BACK = button_way("Назад на Главный экран", ZFA.back, ALBUM_FILE)
+HISTORY_EXIT = button_way("Выход.", Form1.exit)
 
 # Every screen by its name, with its way back; the reference text has none of its own: its one
 # button leads to the first history page.
 SCREENS = {
     "ZMS": Screen("Zemlor Main Screen", FULL_SCREEN, None),
-    "ZemPar": Screen("Zemlor Parols", FULL_SCREEN, back_button(TO_MAIN, Rect(8520, 0, 10695, 855))),
+    "ZemPar": Screen("Zemlor Parols", FULL_SCREEN, button_way(TO_MAIN, Rect(8520, 0, 10695, 855))),
     "ZLA": Screen("Zemlor Limit Applications", FULL_SCREEN,
-                  back_button(TO_MAIN, Rect(0, 0, 1500, 1500))),
-    "ZOT": Screen("Zemlor Off Timer", FULL_SCREEN, back_button("Закрыть программу", ZOT.back)),
+                  button_way(TO_MAIN, Rect(0, 0, 1500, 1500))),
+    "ZOT": Screen("Zemlor Off Timer", FULL_SCREEN, button_way("Закрыть программу", ZOT.back)),
     "ZemlorP": Screen("Zemlor Personalization", FULL_SCREEN,
-                      back_button(TO_MAIN, Rect(7080, 4320, 1575, 1455))),
+                      button_way(TO_MAIN, Rect(7080, 4320, 1575, 1455))),
     "ZTE": Screen("Zemlor Text Editor", FULL_SCREEN,
-                  back_button(TO_MAIN, Rect(0, 1800, 1335, 720),
+                  button_way(TO_MAIN, Rect(0, 1800, 1335, 720),
                               Way(sr.LABEL, "Файл...", Rect(0, 0, 1335, 375)))),
     "ZFA1": Screen("Zemlor Photo Album", FULL_SCREEN, ALBUM_BACK),
     "ZFA2": Screen("Zemlor Photo Album", FULL_SCREEN, ALBUM_BACK),
@@ -993,23 +993,23 @@ SCREENS = {
     "ZFA5": Screen("Zemlor Photo Album", FULL_SCREEN, ALBUM_BACK),
     "ZFA6": Screen("Zemlor Photo Album", FULL_SCREEN, ALBUM_BACK),
     "ZFA7": Screen("Zemlor Photo Album", FULL_SCREEN, ALBUM_BACK),
-    "ZC": Screen("Zemlor Calculator", FULL_SCREEN, back_button("На Главный Экран", ZC.back)),
-    "ZP": Screen("Zemlor Plotting", FULL_SCREEN, back_button(TO_MAIN, ZP.back)),
+    "ZC": Screen("Zemlor Calculator", FULL_SCREEN, button_way("На Главный Экран", ZC.back)),
+    "ZP": Screen("Zemlor Plotting", FULL_SCREEN, button_way(TO_MAIN, ZP.back)),
     "ZTOC": Screen("Zemlor Table Of Characters", FULL_SCREEN,
-                   back_button("Назад на Главный  Экран", ZTOC.back)),
+                   button_way("Назад на Главный  Экран", ZTOC.back)),
     "ZTA": Screen("Zemlor Temporary Adder", FULL_SCREEN,
-                  back_button(TO_MAIN, Rect(2280, 1440, 1500, 1500))),
-    "ZemlorC": Screen("Zemlor Calendar", FIXED, back_button(TO_MAIN, ZemlorC.back)),
+                  button_way(TO_MAIN, Rect(2280, 1440, 1500, 1500))),
+    "ZemlorC": Screen("Zemlor Calendar", FIXED, button_way(TO_MAIN, ZemlorC.back)),
     "ZemlorGames1Level1": Screen("Kravost 2012", FULL_SCREEN,
-                                 back_label("Выход из игры", Rect(240, 10560, 3855, 1455))),
+                                 label_way("Выход из игры", Rect(240, 10560, 3855, 1455))),
     "ZemlorGames1Level2": Screen("Kravost 2012", FULL_SCREEN,
-                                 back_label("Выход из игры", Rect(-120, 10560, 3855, 1455))),
-    "ZemlorGames2Level1": Screen("Form1", FULL_SCREEN, back_button("Выход", ZG2.back)),
+                                 label_way("Выход из игры", Rect(-120, 10560, 3855, 1455))),
+    "ZemlorGames2Level1": Screen("Form1", FULL_SCREEN, button_way("Выход", ZG2.back)),
     "FizikaBook": Screen("FizikaBook", FULL_SCREEN,
-                         back_button("Закрыть книгу", Rect(7560, 10200, 7845, 1215))),
+                         button_way("Закрыть книгу", Rect(7560, 10200, 7845, 1215))),
     "FizikaTest": Screen("Zemlor Testing A Training Program Physics", FULL_SCREEN,
-                         back_button("Закрыть программу", Rect(6720, 1800, 6975, 975))),
-    "BiologiaTest": Screen("", ORDINARY, back_label("Закрыть программу", BiologiaTest.label4)),
+                         button_way("Закрыть программу", Rect(6720, 1800, 6975, 975))),
+    "BiologiaTest": Screen("", ORDINARY, label_way("Закрыть программу", BiologiaTest.label4)),
     "Form1": Screen("Form1", FULL_SCREEN, HISTORY_EXIT),
     "Form2": Screen("Form2", FULL_SCREEN, HISTORY_EXIT),
     "Form3": Screen("Form4", FULL_SCREEN, HISTORY_EXIT),
@@ -1215,94 +1215,6 @@ def xprop(desktop, window):
                       check=True).stdout.decode()
 
 
-def window_named(desktop, caption):
-    """The X window that carries the caption, once it shows."""
-    deadline = time.monotonic() + 10
-    while True:
-        result = desktop._x(["xdotool", "search", "--onlyvisible", "--name", f"^{caption}$"],
-                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-        found = result.stdout.split()
-        if len(found) == 1:
-            return int(found[0])
-        check(time.monotonic() < deadline, f"{len(found)} windows named {caption!r} show")
-        time.sleep(0.05)
-
-
-def focused_window(desktop):
-    return int(desktop._x(["xdotool", "getwindowfocus"], stdout=subprocess.PIPE,
-                          check=True).stdout)
-
-
-def full_screen_in_front(desktop, caption):
-    """The screen's window covers the display, full screen without a task-bar entry or an
-    owner, and holds the keyboard focus."""
-    window = window_named(desktop, caption)
-    geometry = desktop._x(["xwininfo", "-id", str(window)], stdout=subprocess.PIPE,
-                          check=True).stdout.decode()
-    for line in ("Absolute upper-left X:  0", "Absolute upper-left Y:  0",
-                 f"Width: {WIDTH}", f"Height: {HEIGHT}"):
-        check(line in geometry, f"{caption!r} does not cover the display: {geometry}")
-    properties = xprop(desktop, window)
-    state = next((line for line in properties.splitlines()
-                  if line.startswith("_NET_WM_STATE(")), "")
-    for hint in ("_NET_WM_STATE_FULLSCREEN", "_NET_WM_STATE_SKIP_TASKBAR"):
-        check(hint in state, f"{caption!r} lacks {hint}: {state!r}")
-    check("WM_TRANSIENT_FOR" not in properties, f"{caption!r} has an owner window")
-    check("_NET_WM_WINDOW_TYPE_NORMAL" in properties, f"{caption!r} is not a normal window")
-    deadline = time.monotonic() + 5
-    while focused_window(desktop) != window:
-        check(time.monotonic() < deadline, f"{caption!r} does not hold the keyboard focus")
-        time.sleep(0.05)
-
-
-def road_window_manager(desktop, args):
-    """Under openbox the screens are full-screen windows in front; a handover leaves the next
-    screen in front with the keyboard focus, and typing reaches it. The calendar is a borderless
-    window at the top left, the biology test an ordinary window."""
-    started(desktop)
-    full_screen_in_front(desktop, "Zemlor Main Screen")
-    unlock(desktop)
-    opens(desktop, ZMS.calculator, ZC.shown, "The calculator")
-    full_screen_in_front(desktop, "Zemlor Calculator")
-    desktop.click(ZC.back)
-    desktop.wait_for(ZMS.shown, 10, "the main screen after \"На Главный Экран\"")
-    full_screen_in_front(desktop, "Zemlor Main Screen")
-
-    # The calendar: borderless at the display's top left, its design size, no task-bar entry.
-    opens(desktop, ZMS.calendar, ZemlorC.shown, "The calendar")
-    window = window_named(desktop, "Zemlor Calendar")
-    properties = xprop(desktop, window)
-    check("_NET_FRAME_EXTENTS(CARDINAL) = 0, 0, 0, 0" in properties,
-          f"the calendar has a frame: {properties}")
-    state = property_line(properties, "_NET_WM_STATE(")
-    check("_NET_WM_STATE_SKIP_TASKBAR" in state and "_NET_WM_STATE_FULLSCREEN" not in state,
-          f"the calendar's state is {state!r}")
-    check(placed(desktop, window) == (0, 0, WIDTH, HEIGHT),
-          f"the calendar lies at {placed(desktop, window)}")
-    desktop.click(ZemlorC.back)
-    desktop.wait_for(ZMS.shown, 10, "the main screen after the calendar")
-
-    # The biology test: an ordinary window with a title bar and its empty caption, a task-bar
-    # entry, movable and sizable.
-    desktop.click(ZMS.biology)
-    deadline = time.monotonic() + 10
-    while placed(desktop, focused_window(desktop))[2:] != BiologiaTest.size:
-        check(time.monotonic() < deadline, "the biology test does not hold the keyboard focus")
-        time.sleep(0.05)
-    properties = xprop(desktop, focused_window(desktop))
-    extents = property_line(properties, "_NET_FRAME_EXTENTS(")
-    check(extents and int(extents.split("=")[1].split(",")[2]) > 0,
-          f"the biology test has no title bar: {extents!r}")
-    check("_NET_WM_STATE_SKIP_TASKBAR" not in property_line(properties, "_NET_WM_STATE("),
-          "the biology test has no task-bar entry")
-    title = property_line(properties, "_NET_WM_NAME(")
-    check(title and title.split("=", 1)[1].strip() in ("", '""'),
-          f"the biology test's title is not empty: {title!r}")
-    allowed = property_line(properties, "_NET_WM_ALLOWED_ACTIONS(")
-    for action in ("_NET_WM_ACTION_MOVE", "_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_CLOSE"):
-        check(action in allowed, f"the biology test lacks {action}: {allowed!r}")
-
-
 def property_line(properties, name):
     return next((line for line in properties.splitlines() if line.startswith(name)), "")
 
@@ -1313,6 +1225,172 @@ def placed(desktop, window):
         ["xdotool", "getwindowgeometry", "--shell", str(window)], stdout=subprocess.PIPE,
         check=True).stdout.decode().split())
     return tuple(int(values[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
+
+
+def focused_window(desktop):
+    return int(desktop._x(["xdotool", "getwindowfocus"], stdout=subprocess.PIPE,
+                          check=True).stdout)
+
+
+def window_title(desktop, window):
+    """The title that the window gives the window manager (_NET_WM_NAME), or None for none."""
+    line = property_line(xprop(desktop, window), "_NET_WM_NAME(")
+    if not line:
+        return None
+    value = line.split("=", 1)[1].strip()
+    return value[1:-1] if value.startswith('"') and value.endswith('"') else value
+
+
+def shown_window(desktop, screen, previous=None):
+    """The program's one shown window, once it carries the screen's caption (and, after a
+    handover, is another window than the one before)."""
+    caption = SCREENS[screen].caption
+    deadline = time.monotonic() + 10
+    while True:
+        found = desktop._x(["xdotool", "search", "--onlyvisible", "--class", "zemlor"],
+                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL).stdout.split()
+        titles = [window_title(desktop, int(window)) for window in found]
+        if titles == [caption] and int(found[0]) != previous:
+            return int(found[0])
+        check(time.monotonic() < deadline,
+              f"{screen}: the program shows the windows {titles}, not one window {caption!r}")
+        time.sleep(0.05)
+
+
+def window_as_designed(desktop, screen, previous=None):
+    """The screen shows as its kind of window, alone, with its caption, without an owner, in
+    front with the keyboard focus. Full screen: covers the display, full-screen state, no
+    task-bar entry. Fixed: borderless at the display's top left in its design size, no task-bar
+    entry, not full screen. Ordinary: a title bar, a task-bar entry, movable, sizable and
+    closable, its inner area the design size. Gives the window."""
+    window = shown_window(desktop, screen, previous)
+    kind = SCREENS[screen].kind
+    properties = xprop(desktop, window)
+    state = property_line(properties, "_NET_WM_STATE(")
+    extents = property_line(properties, "_NET_FRAME_EXTENTS(")
+    where = placed(desktop, window)
+    check("WM_TRANSIENT_FOR" not in properties, f"{screen} has an owner window")
+    check("_NET_WM_WINDOW_TYPE_NORMAL" in property_line(properties, "_NET_WM_WINDOW_TYPE("),
+          f"{screen} is not a normal window")
+    check(("_NET_WM_STATE_FULLSCREEN" in state) == (kind == FULL_SCREEN),
+          f"{screen}, a {kind} window, has the state {state!r}")
+    check(("_NET_WM_STATE_SKIP_TASKBAR" in state) == (kind != ORDINARY),
+          f"{screen}, a {kind} window, has the state {state!r}")
+    check("_NET_WM_STATE_MAXIMIZED" not in state, f"{screen} is maximized: {state!r}")
+    if kind == ORDINARY:
+        check(extents and int(extents.split("=")[1].split(",")[2]) > 0,
+              f"{screen} has no title bar: {extents!r}")
+        check(where[2:] == BiologiaTest.size, f"{screen}'s inner area is {where[2:]}")
+        allowed = property_line(properties, "_NET_WM_ALLOWED_ACTIONS(")
+        for action in ("_NET_WM_ACTION_MOVE", "_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_CLOSE"):
+            check(action in allowed, f"{screen} lacks {action}: {allowed!r}")
+    else:
+        check(where == (0, 0, WIDTH, HEIGHT), f"{screen} lies at {where}, not over the display")
+    if kind == FIXED:
+        check("_NET_FRAME_EXTENTS(CARDINAL) = 0, 0, 0, 0" in properties,
+              f"{screen} has a frame: {extents!r}")
+    deadline = time.monotonic() + 5
+    while focused_window(desktop) != window:
+        check(time.monotonic() < deadline, f"{screen} does not hold the keyboard focus")
+        time.sleep(0.05)
+    return window
+
+
+class Pointer:
+    """Clicks at controls of a window, each click a pixel beside the last at the same control
+    (the pointer must move for every click)."""
+
+    def __init__(self, desktop):
+        self.desktop = desktop
+        self.aside = 0
+
+    def click(self, window, rect):
+        x, y, _, _ = placed(self.desktop, window)
+        self.aside = 1 - self.aside
+        self.desktop.click(rect.moved(x + self.aside, y))
+
+    def way(self, window, way):
+        """Presses a way: opens its label menu first, where it lies in one."""
+        if way.menu is not None:
+            self.click(window, way.menu.place)
+            corners = way.place.fill_points()[:4]
+            self.desktop.wait_for(lambda shot: all(near(shot.at(x, y), LIGHT_YELLOW)
+                                                   for x, y in corners), 10,
+                                  f"{way.name!r} shown by {way.menu.name!r}")
+        self.click(window, way.place)
+
+
+# The label row of the first tank level: the moves, the shot and the six targets' places.
+class Tank:
+    TOP, HEIGHT = 10560, 1455
+    left_far = Rect(6240, TOP, 1095, HEIGHT)  # "<<", 1200 to the left
+    left = Rect(7320, TOP, 495, HEIGHT)  # "<", 120 to the left
+    fire = Rect(7800, TOP, 2175, HEIGHT)  # "Огонь!"
+    right = Rect(9960, TOP, 495, HEIGHT)  # ">", 120 to the right
+    right_far = Rect(10440, TOP, 1095, HEIGHT)  # ">>", 1200 to the right
+    START = 7920
+    TARGETS = (6720, 9480, 12120, 14760, 3600, 240)  # in the order the road shoots them
+
+
+def win_tank_level1(pointer, window):
+    """Drives the tank under each target in turn and shoots it down."""
+    at = Tank.START
+    for target in Tank.TARGETS:
+        far, near_steps = divmod(abs(target - at), 1200)
+        rightwards = target > at
+        for _ in range(far):
+            pointer.click(window, Tank.right_far if rightwards else Tank.left_far)
+        for _ in range(near_steps // 120):
+            pointer.click(window, Tank.right if rightwards else Tank.left)
+        pointer.click(window, Tank.fire)
+        at = target
+
+
+# The screens reached only from another screen, each by its control, in the order the road
+# walks them from the screen that a tile opens; the walk ends where its last step leads.
+ONWARD = {
+    "FizikaBook": [(button_way("Перейти к практике", Rect(0, 10200, 7600, 1215)),
+                    "FizikaTest")],
+    "Form1": [(button_way("Следующий вопрос.", Rect(4680, 6600, 9855, 1815)), "Form2"),
+              (button_way("Следующий вопрос.", Rect(4680, 6720, 9855, 1815)), "Form3"),
+              (button_way("Библиотека.", Rect(4680, 8400, 9855, 1815)), "frmBiblioteka"),
+              (button_way("Продолжить тест", Rect(0, 11160, 19200, 855)), "Form1")],
+}
+
+
+def road_window_manager(desktop, args):
+    """Under openbox every screen shows as the window its kind says, with its caption and
+    state, alone and in front with the keyboard focus: each screen a tile opens, the screens
+    reached from them (the physics test from the book, the history pages and the reference
+    text, the second tank level by a won first one), and the main screen after each way back."""
+    pointer = Pointer(desktop)
+    started(desktop)
+    window = window_as_designed(desktop, "ZMS")
+    unlock(desktop)
+    seen = {"ZMS"}
+    for place, screen in TILES.values():
+        pointer.click(window, place)
+        window = window_as_designed(desktop, screen, window)
+        seen.add(screen)
+        for way, onward in ONWARD.get(screen, []):
+            pointer.way(window, way)
+            window = window_as_designed(desktop, onward, window)
+            screen = onward
+            seen.add(screen)
+        if screen == "ZemlorGames1Level1":
+            win_tank_level1(pointer, window)
+            screen = "ZemlorGames1Level2"
+            window = window_as_designed(desktop, screen, window)
+            seen.add(screen)
+        if SCREENS[screen].kind == ORDINARY:
+            # The user moves the small window to the corner and enlarges it over its layout.
+            desktop._x(["xdotool", "windowmove", "--sync", str(window), "0", "0"], check=True)
+            desktop._x(["xdotool", "windowsize", "--sync", str(window),
+                        *map(str, BiologiaTest.whole)], check=True)
+        pointer.way(window, SCREENS[screen].back)
+        window = window_as_designed(desktop, "ZMS", window)
+    check(seen == set(SCREENS), f"the road never saw {sorted(set(SCREENS) - seen)}")
+    print(f"saw {len(seen)} screens under openbox")
 
 
 # The roads that read the program as a screen reader does: their desktop has the accessibility
