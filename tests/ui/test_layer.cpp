@@ -150,10 +150,29 @@ private slots:
         QCOMPARE(sample.clicksA, 1);
     }
 
-    void tabSelectsButTheLayersOwnMovesDoNot() {
+    // An option chosen from code before the first showing: the showing enters its group there.
+    void firstShowingEntersTheGroupAtItsSelectedOption() {
+        Sample& sample = ui::screen<Sample>();
+        sample.optionB->setValue(true);
+        sample.show();
+        QCOMPARE(sample.focusedControl(), sample.optionB);
+        QVERIFY(sample.optionB->value());
+        QVERIFY(!sample.optionA->value());
+        QCOMPARE(sample.clicksA, 0);
+    }
+
+    // The group is one Tab stop: Tab leaves it and Shift+Tab comes back to its selected option;
+    // an arrow key moves to the other option and selects it.
+    void arrowsSelectButTabAndTheLayersOwnMovesDoNot() {
         Sample& sample = ui::screen<Sample>();
         sample.show();
         QTest::keyClick(sample.window()->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(sample.focusedControl(), sample.front);
+        QTest::keyClick(sample.front->widget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(sample.focusedControl(), sample.optionA);
+        QVERIFY(sample.optionA->value() && !sample.optionB->value());
+        QCOMPARE(sample.clicksB, 0);
+        QTest::keyClick(sample.optionA->widget(), Qt::Key_Down);
         QCOMPARE(sample.focusedControl(), sample.optionB);
         QVERIFY(sample.optionB->value());
         QCOMPARE(sample.clicksB, 1);
