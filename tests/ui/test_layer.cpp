@@ -188,6 +188,22 @@ private slots:
         QVERIFY(!sample.optionA->value() && !sample.optionB->value());
     }
 
+    // Tab never moves a choice: a group whose selected option cannot take the focus is passed
+    // by, both ways, and its other option stays clear.
+    void tabPassesAGroupWhoseChoiceIsDisabled() {
+        Sample& sample = ui::screen<Sample>();
+        sample.show();
+        sample.optionB->setValue(true);
+        sample.optionB->setEnabled(false);
+        sample.front->takeFocus();
+        QTest::keyClick(sample.front->widget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(sample.focusedControl(), sample.check);
+        QTest::keyClick(sample.check->widget(), Qt::Key_Tab);
+        QCOMPARE(sample.focusedControl(), sample.front);
+        QVERIFY(!sample.optionA->value());
+        QVERIFY(sample.optionB->value());
+    }
+
     void tabLeavesAMultiLineBox() {
         Sample& sample = ui::screen<Sample>();
         sample.show();
