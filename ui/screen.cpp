@@ -141,8 +141,10 @@ void Screen::setTabOrder(const std::vector<Control*>& order) {
             std::find(m_tabOrder.begin(), m_tabOrder.end(), control.get()) == m_tabOrder.end())
             control->widget()->setFocusPolicy(Qt::ClickFocus);
     }
-    // Qt ignores a link to a widget that never takes the focus (a frame holds a place in the
-    // order but not the focus): chain the controls that can take it.
+    // Tab itself follows the list (see tab()); Qt's own focus moves, such as the one when a window
+    // turns active without a focused control, follow Qt's chain. Qt ignores a link to a widget
+    // that never takes the focus (a frame holds a place in the order but not the focus): chain
+    // the controls that can take it.
     QWidget* previous = nullptr;
     for (const Control* control : m_tabOrder) {
         QWidget* widget = control->widget();
