@@ -8,6 +8,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QRadioButton>
+#include <algorithm>
 
 namespace ui {
 
@@ -46,15 +47,12 @@ protected:
     }
 
 private:
-    // The arrow keys move the focus to the next option of the group, which FocusSelect selects.
+    // The arrow keys move the focus to the next option of the group in tab order, going round,
+    // and FocusSelect selects the option they reach.
     void moveInGroup(int step) {
-        std::vector<Control*> group;
-        for (Control* sibling : m_owner.parent().children()) {
-            if (dynamic_cast<OptionButton*>(sibling))
-                group.push_back(sibling);
-        }
+        const std::vector<OptionButton*> group = m_owner.tabGroup();
         const auto at = std::find(group.begin(), group.end(), &m_owner);
-        if (at == group.end() || group.size() < 2)
+        if (at == group.end())
             return;
         const std::size_t count = group.size();
         std::size_t index = static_cast<std::size_t>(at - group.begin());
@@ -166,6 +164,27 @@ void OptionButton::userSelect() {
 void OptionButton::focusSelectOnFirstShowing() {
     if (!m_value)
         setValue(true);
+}
+
+std::vector<OptionButton*> OptionButton::tabGroup() const {
+    std::vector<OptionButton*> group;
+    for (Control* control : screen().tabOrder()) {
+        if (auto* option = dynamic_cast<OptionButton*>(control); option && sameGroup(*option))
+            group.push_back(option);
+    }
+    return group;
+}
+
+OptionButton* OptionButton::tabStop() const {
+    for (Control* sibling : parent().children()) {
+        if (auto* option = dynamic_cast<OptionButton*>(sibling); option && option->value())
+            return option->canTakeFocus() ? option : nullptr;
+    }
+    for (OptionButton* option : tabGroup()) {
+        if (option->canTakeFocus())
+            return option;
+    }
+    return nullptr;
 }
 
 void OptionButton::click() {
