@@ -2,6 +2,7 @@
 
 #include "ui/activity.h"
 #include "ui/program.h"
+#include "ui/style.h"
 
 #include <QCheckBox>
 
@@ -16,6 +17,10 @@ public:
 
 protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+    void paintEvent(QPaintEvent* event) override {
+        fillMarkedBackground(*this, palette().color(QPalette::Window));
+        QCheckBox::paintEvent(event);
+    }
 };
 
 } // namespace
@@ -43,6 +48,12 @@ void CheckBox::setValue(int value) {
         const QSignalBlocker quiet(box);
         box->setCheckState(state);
     }
+}
+
+// The box paints its own back colour (see fillMarkedBackground), so Qt fills nothing first.
+void CheckBox::applyColours() {
+    Control::applyColours();
+    widget()->setAutoFillBackground(false);
 }
 
 void CheckBox::userToggled(bool ticked) {

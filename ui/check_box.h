@@ -21,6 +21,9 @@ public:
     // Clicks the box as a user would: only while it is shown and enabled.
     void click();
 
+protected:
+    void applyColours() override;
+
 private:
     void userToggled(bool ticked);
 

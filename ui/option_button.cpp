@@ -3,6 +3,7 @@
 #include "ui/activity.h"
 #include "ui/program.h"
 #include "ui/screen.h"
+#include "ui/style.h"
 
 #include <QAccessibleWidget>
 #include <QFocusEvent>
@@ -25,6 +26,10 @@ public:
 protected:
     // The whole rectangle of the option takes the click, not only its mark and caption.
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+    void paintEvent(QPaintEvent* event) override {
+        fillMarkedBackground(*this, palette().color(QPalette::Window));
+        QRadioButton::paintEvent(event);
+    }
     // A click on the selected option leaves it selected.
     void nextCheckState() override {}
     void focusInEvent(QFocusEvent* event) override {
@@ -161,6 +166,12 @@ void OptionButton::setValue(bool value) {
 
 void OptionButton::userSelect() {
     setValue(true);
+}
+
+// The option paints its own back colour (see fillMarkedBackground), so Qt fills nothing first.
+void OptionButton::applyColours() {
+    Control::applyColours();
+    widget()->setAutoFillBackground(false);
 }
 
 void OptionButton::focusSelectOnFirstShowing() {

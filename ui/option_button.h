@@ -26,6 +26,7 @@ public:
     void click();
 
 protected:
+    void applyColours() override;
     void focusSelectOnFirstShowing() override;
 
 private:

@@ -1,7 +1,12 @@
 // What the controls look like, pixel by pixel on the offscreen platform: a frame's inside, its
-// border and caption, and the captions of disabled controls.
+// border and caption, the captions of disabled controls, and the marks of check boxes and option
+// buttons on the screens' own back colours.
 #include "testing.h"
 
+#include "games/zemlor_games2_level1.h"
+#include "learning/biologia_test.h"
+#include "learning/fizika_test.h"
+#include "shell/zemlorp.h"
 #include "ui/check_box.h"
 #include "ui/command_button.h"
 #include "ui/frame.h"
@@ -130,6 +135,109 @@ std::vector<std::pair<int, int>> inkBands(const ui::Control& control) {
             bands.push_back({y, y});
     }
     return bands;
+}
+
+// Every check box and option button of a container, frames included, in layout order.
+void collectMarked(ui::Container& container, std::vector<ui::Control*>& into) {
+    for (ui::Control* child : container.children()) {
+        if (dynamic_cast<ui::CheckBox*>(child) || dynamic_cast<ui::OptionButton*>(child))
+            into.push_back(child);
+        if (auto* inner = dynamic_cast<ui::Container*>(child))
+            collectMarked(*inner, into);
+    }
+}
+
+// Where a check box's or an option button's mark shows on its window: the square it stands in.
+QRect markOnWindow(const ui::Control& control) {
+    QWidget* widget = control.widget();
+    QStyleOptionButton option;
+    option.initFrom(widget);
+    const bool box = dynamic_cast<const ui::CheckBox*>(&control);
+    const QRect area = widget->style()->subElementRect(
+        box ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &option, widget);
+    const int side = std::min(area.width(), area.height());
+    const QRect square(area.left(), area.top() + (area.height() - side) / 2, side, side);
+    return square.translated(widget->mapTo(control.screen().window(), QPoint(0, 0)));
+}
+
+// What is wrong with a mark as the window shows it (empty when it shows whole): a white box or
+// circle, with a dark tick or dot exactly when the control is ticked or selected.
+QString markFault(const QImage& shown, const ui::Control& control, bool marked) {
+    const QRect mark = markOnWindow(control);
+    const QString where = control.screen().name() + QLatin1Char('.') + control.name();
+    const auto at = [&](int x, int y) { return shown.pixelColor(x, y); };
+    const auto fault = [&](const char* what, int x, int y) {
+        return QStringLiteral("%1 %2 at (%3,%4): %5")
+            .arg(where, QString::fromLatin1(what))
+            .arg(x)
+            .arg(y)
+            .arg(at(x, y).name());
+    };
+    // White, but for the smoothing of a neighbouring outline or tick.
+    const auto white = [&](int x, int y) { return at(x, y).lightness() >= 240; };
+    const QPoint centre = mark.center();
+    if (dynamic_cast<const ui::OptionButton*>(&control)) {
+        // Four points just inside the circle's outline, and its centre.
+        const int reach = mark.width() / 2 - 3;
+        for (const QPoint step :
+             {QPoint(reach, 0), QPoint(-reach, 0), QPoint(0, reach), QPoint(0, -reach)}) {
+            const QPoint point = centre + step;
+            if (!white(point.x(), point.y()))
+                return fault("circle not white", point.x(), point.y());
+        }
+        const QColor middle = at(centre.x(), centre.y());
+        if (marked ? middle != ui::palette::Black : middle != ui::palette::White)
+            return fault(marked ? "no dot" : "a dot", centre.x(), centre.y());
+        return {};
+    }
+    // The box's inside: white but for the tick, which leaves the corners white.
+    const QRect inside = mark.adjusted(1, 1, -2, -2);
+    int dark = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (at(x, y).lightness() < 64)
+                ++dark;
+            else if (!marked && at(x, y) != ui::palette::White)
+                return fault("box not white", x, y);
+        }
+    }
+    for (const QPoint corner : {inside.topLeft(), inside.topRight(), inside.bottomRight()}) {
+        if (!white(corner.x(), corner.y()))
+            return fault("box corner not white", corner.x(), corner.y());
+    }
+    if (marked != (dark > 0))
+        return fault(marked ? "no tick" : "a tick", centre.x(), centre.y());
+    return {};
+}
+
+// Shows a screen with its window as large as the display (the biology test's window is small,
+// and a user enlarges it to see every answer) and lists the faults of every mark.
+QStringList markFaults(ui::Screen& screen) {
+    screen.show();
+    screen.window()->resize(1280, 800);
+    std::vector<ui::Control*> marked;
+    collectMarked(screen, marked);
+    QStringList faults;
+    const QImage before = screen.window()->grab().toImage();
+    for (const ui::Control* control : marked) {
+        const bool on = dynamic_cast<const ui::CheckBox*>(control)
+                            ? static_cast<const ui::CheckBox*>(control)->value() == 1
+                            : static_cast<const ui::OptionButton*>(control)->value();
+        if (control->widget()->isVisible())
+            faults << markFault(before, *control, on);
+    }
+    // Each one ticked or selected in turn, from code (one option of a group at a time).
+    for (ui::Control* control : marked) {
+        if (!control->widget()->isVisible())
+            continue;
+        if (auto* box = dynamic_cast<ui::CheckBox*>(control))
+            box->setValue(1);
+        else
+            static_cast<ui::OptionButton*>(control)->setValue(true);
+        faults << markFault(screen.window()->grab().toImage(), *control, true);
+    }
+    faults.removeAll(QString());
+    return faults;
 }
 
 } // namespace
@@ -267,6 +375,64 @@ private slots:
                      ? static_cast<QAbstractButton*>(longOne.widget())->text()
                      : longOne.widget()->accessibleName(),
                  QStringLiteral("Значение1 (название)"));
+    }
+
+    void marksShowWholeOnEveryBackColour_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("marks");
+        // The biology test: black; the rocket game: dark grey with overlapping options; the
+        // personalization and the physics test: light yellow frames with overlapping options.
+        QTest::newRow("biology test") << "BiologiaTest" << 69;
+        QTest::newRow("rocket game") << "ZemlorGames2Level1" << 4;
+        QTest::newRow("personalization") << "ZemlorP" << 9;
+        QTest::newRow("physics test") << "FizikaTest" << 0;
+    }
+    // Every check box and option button shows its mark whole, unticked or ticked, whatever its
+    // back colour and wherever a neighbour's rectangle overlaps it.
+    void marksShowWholeOnEveryBackColour() {
+        QFETCH(QString, screen);
+        QFETCH(int, marks);
+        ui::Screen* shown = nullptr;
+        if (screen == QLatin1String("BiologiaTest"))
+            shown = &ui::screen<BiologiaTest>();
+        else if (screen == QLatin1String("ZemlorGames2Level1"))
+            shown = &ui::screen<ZemlorGames2Level1>();
+        else if (screen == QLatin1String("ZemlorP"))
+            shown = &ui::screen<ZemlorP>();
+        else
+            shown = &ui::screen<FizikaTest>();
+        std::vector<ui::Control*> marked;
+        collectMarked(*shown, marked);
+        if (marks)
+            QCOMPARE(int(marked.size()), marks);
+        const QStringList faults = markFaults(*shown);
+        for (const QString& fault : faults)
+            qInfo().noquote() << fault;
+        QCOMPARE(faults, QStringList());
+    }
+
+    // On the black biology test the caption keeps its own fore colour next to the white mark.
+    void captionKeepsItsForeColourBesideTheMark() {
+        BiologiaTest& test = testing::shown<BiologiaTest>();
+        test.window()->resize(1280, 800);
+        std::vector<ui::Control*> marked;
+        collectMarked(test, marked);
+        QVERIFY(!marked.empty());
+        const ui::Control& first = *marked.front();
+        QVERIFY(first.foreColor() != ui::palette::Black);
+        const QRect caption =
+            captionArea(first).translated(first.widget()->mapTo(test.window(), QPoint(0, 0)));
+        const QImage shown = test.window()->grab().toImage();
+        // The caption's fullest pixels are its fore colour (smoothing mixes the edges with black).
+        int yellow = 0;
+        for (int y = caption.top(); y <= caption.bottom(); ++y) {
+            for (int x = caption.left(); x <= caption.right(); ++x) {
+                const QColor colour = shown.pixelColor(x, y);
+                QVERIFY2(colour.blue() <= 128 + 8, qPrintable(colour.name()));
+                yellow += colour.red() > 180 && colour.green() > 180 ? 1 : 0;
+            }
+        }
+        QVERIFY(yellow > 0);
     }
 
     void disabledFrameCaptionIsGrey() {
