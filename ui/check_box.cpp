@@ -5,6 +5,7 @@
 #include "ui/style.h"
 
 #include <QCheckBox>
+#include <QStylePainter>
 
 namespace ui {
 
@@ -17,9 +18,10 @@ public:
 
 protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
-    void paintEvent(QPaintEvent* event) override {
+    void paintEvent(QPaintEvent*) override {
         fillMarkedBackground(*this, palette().color(QPalette::Window));
-        QCheckBox::paintEvent(event);
+        QStylePainter painter(this);
+        painter.drawControl(QStyle::CE_CheckBox, markedOption(*this, false));
     }
 };
 
@@ -61,6 +63,10 @@ void CheckBox::userToggled(bool ticked) {
     m_value = ticked ? 1 : 0;
     if (onClick)
         dispatch(onClick);
+}
+
+QRect CheckBox::captionInk() const {
+    return markedCaptionInk(*static_cast<const QAbstractButton*>(widget()), false);
 }
 
 void CheckBox::click() {

@@ -9,6 +9,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QRadioButton>
+#include <QStylePainter>
 
 namespace ui {
 
@@ -26,9 +27,10 @@ public:
 protected:
     // The whole rectangle of the option takes the click, not only its mark and caption.
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
-    void paintEvent(QPaintEvent* event) override {
+    void paintEvent(QPaintEvent*) override {
         fillMarkedBackground(*this, palette().color(QPalette::Window));
-        QRadioButton::paintEvent(event);
+        QStylePainter painter(this);
+        painter.drawControl(QStyle::CE_RadioButton, markedOption(*this, true));
     }
     // A click on the selected option leaves it selected.
     void nextCheckState() override {}
@@ -177,6 +179,10 @@ void OptionButton::applyColours() {
 void OptionButton::focusSelectOnFirstShowing() {
     if (!m_value)
         setValue(true);
+}
+
+QRect OptionButton::captionInk() const {
+    return markedCaptionInk(*static_cast<const QAbstractButton*>(widget()), true);
 }
 
 void OptionButton::click() {

@@ -1,8 +1,9 @@
 #pragma once
 #include <QColor>
-#include <QFontMetrics>
 #include <QProxyStyle>
+#include <QStyleOptionButton>
 
+class QAbstractButton;
 class QPainter;
 
 namespace ui {
@@ -28,12 +29,12 @@ public:
 // the one in front leaves the neighbour's mark and caption whole.
 void fillMarkedBackground(QWidget& widget, const QColor& back);
 
-// Whether a check box's or an option button's caption breaks onto further lines in its area:
-// it is wider than the area, and the area holds two lines or more.
-bool captionWraps(const QFontMetrics& metrics, const QRect& area, const QString& text);
-
-// A disabled caption as the platform shows it on every control: grey text over a white copy one
-// pixel down and right.
-void drawDisabledText(QPainter& painter, const QRect& area, int flags, const QString& text);
+// The part of a check box or an option button that shows, in its pixels: inside its frame's
+// border (a control may run past the frame's edge), where its mark and caption stand.
+QRect shownPart(const QWidget& widget);
+// A check box's or an option button's state for the style, over its shown part.
+QStyleOptionButton markedOption(const QAbstractButton& widget, bool radio);
+// Where a check box's or an option button's caption ink lies, in its pixels.
+QRect markedCaptionInk(const QAbstractButton& widget, bool radio);
 
 } // namespace ui

@@ -13,6 +13,7 @@
 #include "ui/option_button.h"
 #include "ui/palette.h"
 #include "ui/screen_registry.h"
+#include "ui/style.h"
 
 namespace {
 
@@ -149,10 +150,9 @@ void collectMarked(ui::Container& container, std::vector<ui::Control*>& into) {
 
 // Where a check box's or an option button's mark shows on its window: the square it stands in.
 QRect markOnWindow(const ui::Control& control) {
-    QWidget* widget = control.widget();
-    QStyleOptionButton option;
-    option.initFrom(widget);
+    auto* widget = static_cast<QAbstractButton*>(control.widget());
     const bool box = dynamic_cast<const ui::CheckBox*>(&control);
+    const QStyleOptionButton option = ui::markedOption(*widget, !box);
     const QRect area = widget->style()->subElementRect(
         box ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &option, widget);
     const int side = std::min(area.width(), area.height());
