@@ -10,6 +10,7 @@
 #include "ui/check_box.h"
 #include "ui/command_button.h"
 #include "ui/frame.h"
+#include "ui/label.h"
 #include "ui/option_button.h"
 #include "ui/palette.h"
 #include "ui/screen_registry.h"
@@ -81,6 +82,38 @@ public:
     ui::OptionButton* longOption;
     ui::CheckBox* shortCheck;
     ui::OptionButton* shortOption;
+};
+
+// Captions that must move or narrow to show whole: the album's 18-point menu title in a label
+// lower than the face's line, its long menu item, and its View menu's check box; an option that
+// runs past its frame's bottom edge.
+class Inked : public ui::Screen {
+public:
+    Inked()
+        : ui::Screen(QStringLiteral("Inked"), QStringLiteral("Inked"), ui::WindowKind::FullScreen) {
+        title = &add<ui::Label>(QStringLiteral("Label1"), ui::Rect{0, 0, 2055, 375},
+                                QStringLiteral("Вид"));
+        title->setFont({QStringLiteral("MS Sans Serif"), 18});
+        item = &add<ui::CommandButton>(QStringLiteral("Command1"), ui::Rect{0, 600, 2055, 615},
+                                       QStringLiteral("Сделать фоновым рисунком Главного Экрана"));
+        check = &add<ui::CheckBox>(QStringLiteral("Check1"), ui::Rect{0, 1500, 2055, 375},
+                                   QStringLiteral("Показывать кнопки управления"));
+        frame = &add<ui::Frame>(QStringLiteral("Frame1"), ui::Rect{0, 2400, 2415, 1095},
+                                QStringLiteral("Регистр"));
+        frame->setFont(FrameFont);
+        lower = &frame->add<ui::OptionButton>(
+            QStringLiteral("Option1"), ui::Rect{120, 720, 2175, 495}, QStringLiteral("Строчные"));
+        lower->setFont(FrameFont);
+        for (ui::Control* control :
+             std::initializer_list<ui::Control*>{title, item, check, frame, lower})
+            control->setBackColor(ui::palette::LightYellow);
+        setTabOrder({item, check, lower});
+    }
+    ui::Label* title;
+    ui::CommandButton* item;
+    ui::CheckBox* check;
+    ui::Frame* frame;
+    ui::OptionButton* lower;
 };
 
 QImage shownImage(const ui::Control& control) {
@@ -433,6 +466,68 @@ private slots:
             }
         }
         QVERIFY(yellow > 0);
+    }
+
+    void captionInkShowsWhole_data() {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("label lower than its face's line") << "Label1";
+        QTest::newRow("button caption too wide for its lines") << "Command1";
+        QTest::newRow("check box caption too wide for its line") << "Check1";
+        QTest::newRow("option running past its frame") << "Option1";
+        QTest::newRow("frame title") << "Frame1";
+    }
+    // The ink that the window shows of a caption is the whole ink the control lays out, and it
+    // lies inside the part of the control that shows: nothing is cut at an edge or under the
+    // frame's border.
+    void captionInkShowsWhole() {
+        QFETCH(QString, control);
+        Inked& inked = testing::shown<Inked>();
+        const ui::Control& shown = *inked.control(control);
+        QRect laid;
+        QRect room = shown.widget()->rect();
+        if (auto* label = dynamic_cast<const ui::Label*>(&shown))
+            laid = label->captionInk();
+        else if (auto* button = dynamic_cast<const ui::CommandButton*>(&shown))
+            laid = button->captionInk(), room = room.adjusted(3, 3, -3, -3);
+        else if (auto* box = dynamic_cast<const ui::CheckBox*>(&shown))
+            laid = box->captionInk();
+        else if (auto* option = dynamic_cast<const ui::OptionButton*>(&shown))
+            laid = option->captionInk(), room = ui::shownPart(*shown.widget());
+        else
+            laid = inked.frame->captionInk(), room = inked.frame->captionRect();
+        QVERIFY(!laid.isEmpty());
+        QVERIFY2(room.contains(laid), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                     .arg(laid.x())
+                                                     .arg(laid.y())
+                                                     .arg(laid.width())
+                                                     .arg(laid.height())));
+        // The dark pixels of the caption's part of the window (right of a mark, inside a bevel).
+        QWidget* window = inked.window();
+        const QPoint origin = shown.widget()->mapTo(window, QPoint(0, 0));
+        const QImage image = window->grab().toImage();
+        QRect area = room;
+        if (dynamic_cast<const ui::CheckBox*>(&shown) ||
+            dynamic_cast<const ui::OptionButton*>(&shown))
+            area.setLeft(laid.left() - 2);
+        QRect ink;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                if (image.pixelColor(origin + QPoint(x, y)).lightness() < 150)
+                    ink |= QRect(x, y, 1, 1);
+            }
+        }
+        const auto near = [](int a, int b) { return std::abs(a - b) <= 1; };
+        QVERIFY2(near(ink.left(), laid.left()) && near(ink.right(), laid.right()) &&
+                     near(ink.top(), laid.top()) && near(ink.bottom(), laid.bottom()),
+                 qPrintable(QStringLiteral("shown %1,%2 %3x%4, laid out %5,%6 %7x%8")
+                                .arg(ink.x())
+                                .arg(ink.y())
+                                .arg(ink.width())
+                                .arg(ink.height())
+                                .arg(laid.x())
+                                .arg(laid.y())
+                                .arg(laid.width())
+                                .arg(laid.height())));
     }
 
     void disabledFrameCaptionIsGrey() {
