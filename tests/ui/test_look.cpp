@@ -530,6 +530,35 @@ private slots:
                                 .arg(laid.height())));
     }
 
+    void standInFacesKeepTheDesignLineHeight_data() {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<double>("points");
+        QTest::addColumn<int>("line");
+        // The line heights of the design faces at the layouts' sizes, in pixels at 96 DPI.
+        QTest::newRow("default control font") << "MS Sans Serif" << 8.25 << 13;
+        QTest::newRow("MS Sans Serif 10") << "MS Sans Serif" << 9.75 << 16;
+        QTest::newRow("MS Sans Serif 18") << "MS Sans Serif" << 18.0 << 29;
+        QTest::newRow("MS Reference Sans Serif 11.25") << "MS Reference Sans Serif" << 11.25 << 18;
+        QTest::newRow("MS Reference Sans Serif 26.25") << "MS Reference Sans Serif" << 26.25 << 43;
+    }
+    // A stand-in face's ascent and descent fit the line that the design face has at the design
+    // size, at the largest pixel size up to the design size that allows it.
+    void standInFacesKeepTheDesignLineHeight() {
+        QFETCH(QString, family);
+        QFETCH(double, points);
+        QFETCH(int, line);
+        const QFont face = ui::makeFont({family, points});
+        const int design = int(std::lround(points * 96 / 72));
+        QVERIFY(face.pixelSize() <= design);
+        QVERIFY2(QFontMetrics(face).height() <= line,
+                 qPrintable(QString::number(face.pixelSize())));
+        if (face.pixelSize() < design) {
+            QFont larger = face;
+            larger.setPixelSize(face.pixelSize() + 1);
+            QVERIFY(QFontMetrics(larger).height() > line);
+        }
+    }
+
     void disabledFrameCaptionIsGrey() {
         Look& look = testing::shown<Look>();
         const auto darkestOfCaption = [&look] {
