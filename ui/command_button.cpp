@@ -4,7 +4,6 @@
 #include "ui/caption.h"
 #include "ui/palette.h"
 #include "ui/program.h"
-#include "ui/style.h"
 
 #include <QKeyEvent>
 #include <QPainter>

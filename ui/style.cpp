@@ -27,6 +27,8 @@ int Style::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* 
     }
 }
 
+namespace {
+
 // The caption of a check box or an option button: left of its area, centred in its height,
 // broken at blanks where the area holds two lines (the literal caption given to Qt, its "&&"
 // back to "&").
@@ -35,6 +37,8 @@ CaptionLayout markedCaption(const QFont& font, const QRect& area, const QString&
     caption.replace(QLatin1String("&&"), QLatin1String("&"));
     return CaptionLayout(font, area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, caption);
 }
+
+} // namespace
 
 void Style::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                         const QWidget* widget) const {
@@ -65,11 +69,10 @@ QStyleOptionButton markedOption(const QAbstractButton& widget, bool radio) {
     option.rect = shownPart(widget);
     option.text = widget.text();
     option.state |= widget.isChecked() ? QStyle::State_On : QStyle::State_Off;
-    if (!radio)
-        if (const auto* box = qobject_cast<const QCheckBox*>(&widget);
-            box && box->checkState() == Qt::PartiallyChecked)
-            option.state =
-                (option.state & ~QStyle::State_Off & ~QStyle::State_On) | QStyle::State_NoChange;
+    const auto* box = radio ? nullptr : qobject_cast<const QCheckBox*>(&widget);
+    if (box && box->checkState() == Qt::PartiallyChecked)
+        option.state =
+            (option.state & ~QStyle::State_Off & ~QStyle::State_On) | QStyle::State_NoChange;
     if (widget.isDown())
         option.state |= QStyle::State_Sunken;
     return option;
