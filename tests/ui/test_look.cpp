@@ -418,7 +418,7 @@ private slots:
         QTest::newRow("biology test") << "BiologiaTest" << 69;
         QTest::newRow("rocket game") << "ZemlorGames2Level1" << 4;
         QTest::newRow("personalization") << "ZemlorP" << 9;
-        QTest::newRow("physics test") << "FizikaTest" << 0;
+        QTest::newRow("physics test") << "FizikaTest" << 32;
     }
     // Every check box and option button shows its mark whole, unticked or ticked, whatever its
     // back colour and wherever a neighbour's rectangle overlaps it.
@@ -436,8 +436,7 @@ private slots:
             shown = &ui::screen<FizikaTest>();
         std::vector<ui::Control*> marked;
         collectMarked(*shown, marked);
-        if (marks)
-            QCOMPARE(int(marked.size()), marks);
+        QCOMPARE(int(marked.size()), marks);
         const QStringList faults = markFaults(*shown);
         for (const QString& fault : faults)
             qInfo().noquote() << fault;
