@@ -3,11 +3,13 @@
 #include "ui/activity.h"
 #include "ui/program.h"
 #include "ui/screen.h"
+#include "ui/style.h"
 
 #include <QAccessibleWidget>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QRadioButton>
+#include <QStylePainter>
 #include <algorithm>
 
 namespace ui {
@@ -26,6 +28,11 @@ public:
 protected:
     // The whole rectangle of the option takes the click, not only its mark and caption.
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+    void paintEvent(QPaintEvent*) override {
+        fillMarkedBackground(*this, palette().color(QPalette::Window));
+        QStylePainter painter(this);
+        painter.drawControl(QStyle::CE_RadioButton, markedOption(*this, true));
+    }
     // A click on the selected option leaves it selected.
     void nextCheckState() override {}
     void focusInEvent(QFocusEvent* event) override {
@@ -161,6 +168,12 @@ void OptionButton::userSelect() {
     setValue(true);
 }
 
+// The option paints its own back colour (see fillMarkedBackground), so Qt fills nothing first.
+void OptionButton::applyColours() {
+    Control::applyColours();
+    widget()->setAutoFillBackground(false);
+}
+
 void OptionButton::focusSelectOnFirstShowing() {
     if (!m_value)
         setValue(true);
@@ -185,6 +198,10 @@ OptionButton* OptionButton::tabStop() const {
             return option;
     }
     return nullptr;
+}
+
+QRect OptionButton::captionInk() const {
+    return markedCaptionInk(*static_cast<const QAbstractButton*>(widget()), true);
 }
 
 void OptionButton::click() {

@@ -27,6 +27,9 @@ public:
 
     std::function<void()> onClick;
 
+    // Where the caption's ink lies on the control, in its pixels.
+    QRect captionInk() const;
+
     // Clicks the option as a user would: only while it is shown and enabled.
     void click();
 
@@ -40,6 +43,7 @@ public:
     OptionButton* tabStop() const;
 
 protected:
+    void applyColours() override;
     void focusSelectOnFirstShowing() override;
 
 private:
