@@ -4,6 +4,8 @@
 #include "ui/palette.h"
 #include "ui/screen_registry.h"
 
+#include <vector>
+
 namespace {
 
 using ui::FontSpec;
@@ -19,55 +21,95 @@ const QString Instructions = QStringLiteral(
     "\"Какие из этих величин векторные?\" выберите любое количество ответов. Максимальный балл \n"
     "равен 9, минимальный равен -8. Удачи!\n");
 
+enum class Kind { Option, Check };
+
 struct Answer {
+    int question;
+    Kind kind;
     int number;
     const char* caption;
+    Rect place; // inside the question's frame
+    int weight; // in the answer key: +1 or -1, 0 for an unscored answer
 };
 
-// The four option buttons of questions 1 to 6 in letter order: "А." and "Б." in the left
-// column, "В." and "Г." in the right one. The numbers do not follow the letters everywhere.
-constexpr Answer OptionAnswers[7][4] = {
-    {},
-    {{1, "А.Большой взрыв."},
-     {2, "Б.Большой бах."},
-     {3, "В.Большой гром."},
-     {4, "Г.Всемирный потоп."}},
-    {{8, "А.Это был атом лития."},
-     {7, "Б.Это был атом воды."},
-     {6, "В.Это был атом урана."},
-     {5, "Г.Это был атом водорода."}},
-    {{12, "А.Стивен Хокинг."},
-     {11, "Б.Альберт Эйнштейн."},
-     {10, "В.Николай Коперник."},
-     {9, "Г.Исаак Ньютон"}},
-    {{16, "А.Скорость звука."},
-     {15, "Б.Скорость света."},
-     {14, "В.Скорость отправки SMS-сообщения."},
-     {13, "Г.Другое."}},
-    {{17, "А.Из молекул."},
-     {18, "Б.Из клеток."},
-     {19, "В.Из энергии."},
-     {20, "Г.Все тела сплошные."}},
-    {{21, "А.То же, что и вес."},
-     {22, "Б.Мера инертности."},
-     {23, "В.Векторная физическая величина."},
-     {24, "Г.Другое."}},
-};
+// Every answer in layout order, front to back, which is also its question's Tab order: the
+// four option buttons of questions 1 to 6 in letter order, "А." and "Б." in the left column,
+// "В." and "Г." in the right one (the numbers do not follow the letters everywhere), and the
+// eight check boxes of question 7 in two rows. Questions 5 and 6 score only their right answer;
+// "Д.Масса" is unscored.
+constexpr Answer Answers[] = {
+    // clang-format off
+    {.question = 1, .kind = Kind::Option, .number = 1, .caption = "А.Большой взрыв.",
+     .place = {240, 240, 3375, 435}, .weight = +1},
+    {.question = 1, .kind = Kind::Option, .number = 2, .caption = "Б.Большой бах.",
+     .place = {240, 600, 3375, 435}, .weight = -1},
+    {.question = 1, .kind = Kind::Option, .number = 3, .caption = "В.Большой гром.",
+     .place = {3480, 240, 3375, 435}, .weight = -1},
+    {.question = 1, .kind = Kind::Option, .number = 4, .caption = "Г.Всемирный потоп.",
+     .place = {3480, 600, 3375, 435}, .weight = -1},
 
-struct CheckAnswer {
-    int number;
-    const char* caption;
-    double left;
-    double top;
-    double width;
-};
+    {.question = 2, .kind = Kind::Option, .number = 8, .caption = "А.Это был атом лития.",
+     .place = {240, 240, 3375, 435}, .weight = -1},
+    {.question = 2, .kind = Kind::Option, .number = 7, .caption = "Б.Это был атом воды.",
+     .place = {240, 600, 3375, 435}, .weight = -1},
+    {.question = 2, .kind = Kind::Option, .number = 6, .caption = "В.Это был атом урана.",
+     .place = {3600, 240, 3375, 435}, .weight = -1},
+    {.question = 2, .kind = Kind::Option, .number = 5, .caption = "Г.Это был атом водорода.",
+     .place = {3600, 600, 3375, 435}, .weight = +1},
 
-// The eight check boxes of question 7, in two rows.
-constexpr CheckAnswer CheckAnswers[] = {
-    {1, "А.Время", 0, 120, 1335},       {2, "Б.Вес", 0, 600, 1335},
-    {3, "В.Скорость", 1320, 120, 1335}, {4, "Г.Сила", 1320, 600, 1335},
-    {5, "Д.Масса", 2760, 120, 1335},    {6, "Е.Плотность", 2760, 600, 1335},
-    {7, "Ё.Обьём", 4320, 120, 1335},    {8, "Ж.Все величины скалярные", 4320, 600, 1935},
+    {.question = 3, .kind = Kind::Option, .number = 12, .caption = "А.Стивен Хокинг.",
+     .place = {240, 240, 3375, 435}, .weight = -1},
+    {.question = 3, .kind = Kind::Option, .number = 11, .caption = "Б.Альберт Эйнштейн.",
+     .place = {240, 600, 3375, 435}, .weight = +1},
+    {.question = 3, .kind = Kind::Option, .number = 10, .caption = "В.Николай Коперник.",
+     .place = {3600, 240, 3375, 435}, .weight = -1},
+    {.question = 3, .kind = Kind::Option, .number = 9, .caption = "Г.Исаак Ньютон",
+     .place = {3600, 600, 3375, 435}, .weight = -1},
+
+    {.question = 4, .kind = Kind::Option, .number = 16, .caption = "А.Скорость звука.",
+     .place = {240, 240, 3375, 435}, .weight = -1},
+    {.question = 4, .kind = Kind::Option, .number = 15, .caption = "Б.Скорость света.",
+     .place = {240, 600, 3375, 435}, .weight = +1},
+    {.question = 4, .kind = Kind::Option, .number = 14, .caption = "В.Скорость отправки SMS-сообщения.",
+     .place = {3600, 240, 3375, 435}, .weight = -1},
+    {.question = 4, .kind = Kind::Option, .number = 13, .caption = "Г.Другое.",
+     .place = {3600, 600, 3375, 435}, .weight = -1},
+
+    {.question = 5, .kind = Kind::Option, .number = 17, .caption = "А.Из молекул.",
+     .place = {240, 240, 3375, 435}, .weight = +1},
+    {.question = 5, .kind = Kind::Option, .number = 18, .caption = "Б.Из клеток.",
+     .place = {240, 600, 3375, 435}, .weight = 0},
+    {.question = 5, .kind = Kind::Option, .number = 19, .caption = "В.Из энергии.",
+     .place = {3600, 240, 3375, 435}, .weight = 0},
+    {.question = 5, .kind = Kind::Option, .number = 20, .caption = "Г.Все тела сплошные.",
+     .place = {3600, 600, 3375, 435}, .weight = 0},
+
+    {.question = 6, .kind = Kind::Option, .number = 21, .caption = "А.То же, что и вес.",
+     .place = {240, 240, 3375, 435}, .weight = 0},
+    {.question = 6, .kind = Kind::Option, .number = 22, .caption = "Б.Мера инертности.",
+     .place = {240, 600, 3375, 435}, .weight = +1},
+    {.question = 6, .kind = Kind::Option, .number = 23, .caption = "В.Векторная физическая величина.",
+     .place = {3600, 240, 3375, 435}, .weight = 0},
+    {.question = 6, .kind = Kind::Option, .number = 24, .caption = "Г.Другое.",
+     .place = {3600, 600, 3375, 435}, .weight = 0},
+
+    {.question = 7, .kind = Kind::Check, .number = 1, .caption = "А.Время",
+     .place = {0, 120, 1335, 495}, .weight = -1},
+    {.question = 7, .kind = Kind::Check, .number = 2, .caption = "Б.Вес",
+     .place = {0, 600, 1335, 495}, .weight = +1},
+    {.question = 7, .kind = Kind::Check, .number = 3, .caption = "В.Скорость",
+     .place = {1320, 120, 1335, 495}, .weight = +1},
+    {.question = 7, .kind = Kind::Check, .number = 4, .caption = "Г.Сила",
+     .place = {1320, 600, 1335, 495}, .weight = +1},
+    {.question = 7, .kind = Kind::Check, .number = 5, .caption = "Д.Масса",
+     .place = {2760, 120, 1335, 495}, .weight = 0},
+    {.question = 7, .kind = Kind::Check, .number = 6, .caption = "Е.Плотность",
+     .place = {2760, 600, 1335, 495}, .weight = -1},
+    {.question = 7, .kind = Kind::Check, .number = 7, .caption = "Ё.Обьём",
+     .place = {4320, 120, 1335, 495}, .weight = -1},
+    {.question = 7, .kind = Kind::Check, .number = 8, .caption = "Ж.Все величины скалярные",
+     .place = {4320, 600, 1935, 495}, .weight = -1},
+    // clang-format on
 };
 
 } // namespace
@@ -77,7 +119,6 @@ FizikaTest::FizikaTest()
                  QStringLiteral("Zemlor Testing A Training Program Physics"),
                  ui::WindowKind::FullScreen, {0, 0, 19200, 12000}) {
     buildLayout();
-    buildAnswerKey();
     m_command1->onClick = [this] { command1Click(); };
     m_command2->onClick = [this] { command2Click(); };
 }
@@ -92,33 +133,47 @@ void FizikaTest::addQuestion(int number, const QString& text, const Rect& place)
     m_texts.at(number) = &box;
 }
 
-void FizikaTest::addOptionFrame(int number, const Rect& place) {
-    ui::Frame& frame = add<ui::Frame>(QStringLiteral("Frame%1").arg(number), place, QString());
+void FizikaTest::addAnswerFrame(int question, const Rect& place) {
+    ui::Frame& frame = add<ui::Frame>(QStringLiteral("Frame%1").arg(question), place, QString());
     frame.setBackColor(ui::palette::LightYellow);
-    m_frames.at(number) = &frame;
-    const double right = number == 1 ? 3480 : 3600;
-    const double lefts[4] = {240, 240, right, right};
-    const double tops[4] = {240, 600, 240, 600};
-    for (int letter = 0; letter < 4; ++letter) {
-        const Answer& answer = OptionAnswers[number][letter];
-        ui::OptionButton& option = frame.add<ui::OptionButton>(
-            QStringLiteral("Option%1").arg(answer.number),
-            Rect{lefts[letter], tops[letter], 3375, 435}, QString::fromUtf8(answer.caption));
-        option.setBackColor(ui::palette::LightYellow);
-        m_options.at(answer.number) = &option;
+    m_frames.at(question) = &frame;
+    for (const Answer& answer : Answers) {
+        if (answer.question != question)
+            continue;
+        const QString caption = QString::fromUtf8(answer.caption);
+        ui::Control* made = nullptr;
+        if (answer.kind == Kind::Option) {
+            ui::OptionButton& option = frame.add<ui::OptionButton>(
+                QStringLiteral("Option%1").arg(answer.number), answer.place, caption);
+            m_options.at(answer.number) = &option;
+            made = &option;
+        } else {
+            ui::CheckBox& box = frame.add<ui::CheckBox>(
+                QStringLiteral("Check%1").arg(answer.number), answer.place, caption);
+            m_checks.at(answer.number) = &box;
+            made = &box;
+        }
+        made->setBackColor(ui::palette::LightYellow);
+        if (answer.weight == 0)
+            continue;
+        const Weight weight = answer.weight > 0 ? Weight::Right : Weight::Wrong;
+        if (answer.kind == Kind::Option)
+            m_answerKey.add(*m_options[answer.number], weight);
+        else
+            m_answerKey.add(*m_checks[answer.number], weight);
     }
 }
 
-void FizikaTest::addCheckFrame(const Rect& place) {
-    ui::Frame& frame = add<ui::Frame>(QStringLiteral("Frame7"), place, QString());
-    frame.setBackColor(ui::palette::LightYellow);
-    m_frames.at(7) = &frame;
-    for (const CheckAnswer& answer : CheckAnswers) {
-        ui::CheckBox& box = frame.add<ui::CheckBox>(
-            QStringLiteral("Check%1").arg(answer.number),
-            Rect{answer.left, answer.top, answer.width, 495}, QString::fromUtf8(answer.caption));
-        box.setBackColor(ui::palette::LightYellow);
-        m_checks.at(answer.number) = &box;
+// A question's text, then its answers in the order of the table.
+void FizikaTest::appendTabStops(std::vector<ui::Control*>& order, int question) const {
+    order.push_back(m_texts.at(question));
+    for (const Answer& answer : Answers) {
+        if (answer.question != question)
+            continue;
+        if (answer.kind == Kind::Option)
+            order.push_back(m_options.at(answer.number));
+        else
+            order.push_back(m_checks.at(answer.number));
     }
 }
 
@@ -154,19 +209,19 @@ void FizikaTest::buildLayout() {
                 Rect{0, 6840, 6735, 975});
     addQuestion(7, QStringLiteral("Какие из этих физических величин веторные?\n"),
                 Rect{0, 8880, 6735, 975});
-    addOptionFrame(1, Rect{0, 3720, 6735, 1095});
-    addOptionFrame(2, Rect{0, 5760, 6735, 1095});
-    addOptionFrame(3, Rect{0, 7800, 6735, 1095});
-    addCheckFrame(Rect{0, 9840, 6735, 1095});
+    addAnswerFrame(1, Rect{0, 3720, 6735, 1095});
+    addAnswerFrame(2, Rect{0, 5760, 6735, 1095});
+    addAnswerFrame(3, Rect{0, 7800, 6735, 1095});
+    addAnswerFrame(7, Rect{0, 9840, 6735, 1095});
 
     // The right column: questions 4, 5 and 6 and the check button.
     addQuestion(4, QStringLiteral("Какая скорость считается максимально допустимой?\n"),
                 Rect{6720, 2760, 6975, 975});
     addQuestion(5, QStringLiteral("Из чего состоят все тела?\n"), Rect{6720, 4800, 6975, 975});
     addQuestion(6, QStringLiteral("Что такое масса тела?\n"), Rect{6720, 6840, 6975, 975});
-    addOptionFrame(4, Rect{6720, 3720, 6975, 1095});
-    addOptionFrame(5, Rect{6720, 5760, 6975, 1095});
-    addOptionFrame(6, Rect{6720, 7800, 6975, 1095});
+    addAnswerFrame(4, Rect{6720, 3720, 6975, 1095});
+    addAnswerFrame(5, Rect{6720, 5760, 6975, 1095});
+    addAnswerFrame(6, Rect{6720, 7800, 6975, 1095});
 
     m_command1 = &add<ui::CommandButton>(QStringLiteral("Command1"), Rect{6720, 8880, 6975, 1028},
                                          QStringLiteral("Проверить"));
@@ -179,49 +234,18 @@ void FizikaTest::buildLayout() {
                                ui::Picture(), true);
 
     // The third question comes first; Tab then walks the questions in their order and wraps.
-    setTabOrder(
-        {m_texts[3],    m_options[12], m_options[11], m_options[10], m_options[9],  m_texts[4],
-         m_options[16], m_options[15], m_options[14], m_options[13], m_texts[5],    m_options[17],
-         m_options[18], m_options[19], m_options[20], m_texts[6],    m_options[21], m_options[22],
-         m_options[23], m_options[24], m_texts[7],    m_checks[1],   m_checks[2],   m_checks[3],
-         m_checks[4],   m_checks[5],   m_checks[6],   m_checks[7],   m_checks[8],   m_command1,
-         m_command2,    m_texts[8],    m_texts[1],    m_options[1],  m_options[2],  m_options[3],
-         m_options[4],  m_texts[2],    m_options[8],  m_options[7],  m_options[6],  m_options[5]});
-}
-
-// The answer key: one right answer in each option question, the unscored answers of questions
-// 5 and 6 left out; three right and four wrong check boxes, "Д.Масса" left out.
-void FizikaTest::buildAnswerKey() {
-    m_answerKey.add(option(1), Weight::Right)
-        .add(option(2), Weight::Wrong)
-        .add(option(3), Weight::Wrong)
-        .add(option(4), Weight::Wrong);
-    m_answerKey.add(option(5), Weight::Right)
-        .add(option(8), Weight::Wrong)
-        .add(option(7), Weight::Wrong)
-        .add(option(6), Weight::Wrong);
-    m_answerKey.add(option(11), Weight::Right)
-        .add(option(12), Weight::Wrong)
-        .add(option(10), Weight::Wrong)
-        .add(option(9), Weight::Wrong);
-    m_answerKey.add(option(15), Weight::Right)
-        .add(option(16), Weight::Wrong)
-        .add(option(14), Weight::Wrong)
-        .add(option(13), Weight::Wrong);
-    m_answerKey.add(option(17), Weight::Right);
-    m_answerKey.add(option(22), Weight::Right);
-    m_answerKey.add(check(2), Weight::Right)
-        .add(check(3), Weight::Right)
-        .add(check(4), Weight::Right)
-        .add(check(1), Weight::Wrong)
-        .add(check(6), Weight::Wrong)
-        .add(check(7), Weight::Wrong)
-        .add(check(8), Weight::Wrong);
+    std::vector<ui::Control*> order;
+    for (int question : {3, 4, 5, 6, 7})
+        appendTabStops(order, question);
+    order.insert(order.end(), {m_command1, m_command2});
+    for (int question : {8, 1, 2})
+        appendTabStops(order, question);
+    setTabOrder(order);
 }
 
 // "Проверить": the score of the answers chosen now.
 void FizikaTest::command1Click() {
-    learning::scoreCheck(m_answerKey, score, label(2));
+    learning::scoreCheck(m_answerKey, m_score, label(2));
 }
 
 // "Закрыть программу": back to the main screen, and the test returns to fresh for the next
@@ -229,7 +253,7 @@ void FizikaTest::command1Click() {
 void FizikaTest::command2Click() {
     hide();
     ui::screen<ZMS>().show();
-    score = 0;
+    m_score = 0;
     label(2).setCaption(QStringLiteral("0"));
     for (int number = 1; number <= 8; ++number)
         check(number).setValue(0);

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 // The physics test: seven questions on the physics book, six with four option buttons and one
 // with eight check boxes. "Проверить" scores the answers by the answer key; "Закрыть программу"
@@ -33,19 +34,15 @@ public:
     // The wallpaper target.
     ui::Image& image1() const { return *m_image1; }
 
-    // The score of the last check; 0 on a fresh test.
-    std::int16_t score = 0;
-
     // Handlers.
     void command1Click();
     void command2Click();
 
 private:
     void buildLayout();
-    void buildAnswerKey();
     void addQuestion(int number, const QString& text, const ui::Rect& place);
-    void addOptionFrame(int number, const ui::Rect& place);
-    void addCheckFrame(const ui::Rect& place);
+    void addAnswerFrame(int question, const ui::Rect& place);
+    void appendTabStops(std::vector<ui::Control*>& order, int question) const;
 
     std::array<ui::TextBox*, 9> m_texts{};
     std::array<ui::Frame*, 8> m_frames{};
@@ -56,4 +53,6 @@ private:
     ui::CommandButton* m_command2 = nullptr;
     ui::Image* m_image1 = nullptr;
     learning::AnswerKey m_answerKey;
+    // The score of the last check; 0 on a fresh test.
+    std::int16_t m_score = 0;
 };

@@ -111,15 +111,15 @@ void ZTE::buildLayout() {
     const auto k = [this](const char16_t* name) -> ui::Control* {
         return &key(QString::fromUtf16(name));
     };
-    setTabOrder({k(u"\u0401"), &command(1),  &command(2),  &command(3),  &command(4),  &command(5),
+    setTabOrder({k(u"Ё"),      &command(1),  &command(2),  &command(3),  &command(4),  &command(5),
                  &command(6),  &command(7),  &command(8),  &command(9),  &command(11), &command(12),
-                 &command(13), k(u"\u0419"), k(u"\u0426"), k(u"\u0423"), k(u"\u041A"), k(u"\u0415"),
-                 k(u"\u041D"), k(u"\u0413"), k(u"\u0428"), k(u"\u0429"), k(u"\u0417"), k(u"\u0425"),
-                 k(u"\u042A"), k(u"\u0424"), m_option2,    m_option1,    &command(14), k(u"\u042B"),
-                 k(u"\u0412"), k(u"\u0410"), k(u"\u041F"), k(u"\u0420"), k(u"\u041E"), k(u"\u041B"),
-                 &command(10), k(u"\u0414"), k(u"\u0416"), k(u"\u042D"), &command(15), m_text2,
-                 m_text1,      k(u"\u042F"), &command(17), k(u"\u0427"), k(u"\u0421"), k(u"\u041C"),
-                 k(u"\u0418"), k(u"\u0422"), k(u"\u042C"), k(u"\u0411"), k(u"\u042E"), &command(18),
+                 &command(13), k(u"Й"),      k(u"Ц"),      k(u"У"),      k(u"К"),      k(u"Е"),
+                 k(u"Н"),      k(u"Г"),      k(u"Ш"),      k(u"Щ"),      k(u"З"),      k(u"Х"),
+                 k(u"Ъ"),      k(u"Ф"),      m_option2,    m_option1,    &command(14), k(u"Ы"),
+                 k(u"В"),      k(u"А"),      k(u"П"),      k(u"Р"),      k(u"О"),      k(u"Л"),
+                 &command(10), k(u"Д"),      k(u"Ж"),      k(u"Э"),      &command(15), m_text2,
+                 m_text1,      k(u"Я"),      &command(17), k(u"Ч"),      k(u"С"),      k(u"М"),
+                 k(u"И"),      k(u"Т"),      k(u"Ь"),      k(u"Б"),      k(u"Ю"),      &command(18),
                  &command(19), &command(20), &command(21), &command(22), &command(23), &command(24),
                  &command(25), &command(26), &command(27), &command(29), &command(28), &command(30),
                  &command(31), &command(32), &command(33), &command(34), &command(35), &command(36),

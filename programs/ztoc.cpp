@@ -15,29 +15,29 @@ constexpr double KeyTop = 1800;
 constexpr double KeySize = 495;
 
 // The row of keys, each 480 twips right of the one before, so that neighbours overlap by 15.
-// "Ќ" and "ќ" have two keys each. Characters outside ASCII are written as escapes.
+// "Ќ" and "ќ" have two keys each. Each character is named beside it.
 constexpr ZTOC::Key Keys[] = {
-    {1, 2400, u"\u00A4"},   // CURRENCY SIGN
-    {2, 2880, u"\u2020"},   // DAGGER
-    {3, 3360, u"\u2021"},   // DOUBLE DAGGER
-    {4, 3840, u"\u2014"},   // EM DASH
-    {5, 4320, u"\u00AC"},   // NOT SIGN
-    {6, 4800, u"\u2026"},   // HORIZONTAL ELLIPSIS
-    {7, 5280, u"\u0454"},   // CYRILLIC SMALL LETTER UKRAINIAN IE
-    {8, 5760, u"\u045F"},   // CYRILLIC SMALL LETTER DZHE
-    {9, 6240, u"\u0452"},   // CYRILLIC SMALL LETTER DJE
-    {10, 6720, u"\u040B"},  // CYRILLIC CAPITAL LETTER TSHE
-    {11, 7200, u"\u040C"},  // CYRILLIC CAPITAL LETTER KJE
-    {12, 7680, u"\u045C"},  // CYRILLIC SMALL LETTER KJE
-    {13, 8160, u"\u0491"},  // CYRILLIC SMALL LETTER GHE WITH UPTURN
-    {14, 8640, u"\u0490"},  // CYRILLIC CAPITAL LETTER GHE WITH UPTURN
-    {15, 9120, u"\u045C"},  // CYRILLIC SMALL LETTER KJE
-    {16, 9600, u"\u040C"},  // CYRILLIC CAPITAL LETTER KJE
-    {17, 10080, u"\u0407"}, // CYRILLIC CAPITAL LETTER YI
-    {18, 10560, u"\u0457"}, // CYRILLIC SMALL LETTER YI
-    {21, 11040, u"\u0403"}, // CYRILLIC CAPITAL LETTER GJE
-    {22, 11520, u"\u0453"}, // CYRILLIC SMALL LETTER GJE
-    {23, 12000, u"\u0402"}, // CYRILLIC CAPITAL LETTER DJE
+    {1, 2400, u"¤"},   // CURRENCY SIGN
+    {2, 2880, u"†"},   // DAGGER
+    {3, 3360, u"‡"},   // DOUBLE DAGGER
+    {4, 3840, u"—"},   // EM DASH
+    {5, 4320, u"¬"},   // NOT SIGN
+    {6, 4800, u"…"},   // HORIZONTAL ELLIPSIS
+    {7, 5280, u"є"},   // CYRILLIC SMALL LETTER UKRAINIAN IE
+    {8, 5760, u"џ"},   // CYRILLIC SMALL LETTER DZHE
+    {9, 6240, u"ђ"},   // CYRILLIC SMALL LETTER DJE
+    {10, 6720, u"Ћ"},  // CYRILLIC CAPITAL LETTER TSHE
+    {11, 7200, u"Ќ"},  // CYRILLIC CAPITAL LETTER KJE
+    {12, 7680, u"ќ"},  // CYRILLIC SMALL LETTER KJE
+    {13, 8160, u"ґ"},  // CYRILLIC SMALL LETTER GHE WITH UPTURN
+    {14, 8640, u"Ґ"},  // CYRILLIC CAPITAL LETTER GHE WITH UPTURN
+    {15, 9120, u"ќ"},  // CYRILLIC SMALL LETTER KJE
+    {16, 9600, u"Ќ"},  // CYRILLIC CAPITAL LETTER KJE
+    {17, 10080, u"Ї"}, // CYRILLIC CAPITAL LETTER YI
+    {18, 10560, u"ї"}, // CYRILLIC SMALL LETTER YI
+    {21, 11040, u"Ѓ"}, // CYRILLIC CAPITAL LETTER GJE
+    {22, 11520, u"ѓ"}, // CYRILLIC SMALL LETTER GJE
+    {23, 12000, u"Ђ"}, // CYRILLIC CAPITAL LETTER DJE
 };
 
 static_assert(std::size(Keys) == 21);

@@ -23,15 +23,19 @@ struct Option {
 // The wallpaper options in Frame2: two columns whose rows lie 240 twips apart, so that
 // neighbouring buttons of 375 twips overlap.
 constexpr Option WallpaperOptions[] = {
-    {3, "1", 120, 240, 375}, {4, "2", 120, 480, 375}, {5, "3", 120, 720, 375},
-    {6, "4", 120, 960, 375}, {7, "5", 840, 240, 375}, {8, "6", 840, 480, 375},
-    {9, "7", 840, 720, 375},
+    {.number = 3, .caption = "1", .left = 120, .top = 240, .width = 375},
+    {.number = 4, .caption = "2", .left = 120, .top = 480, .width = 375},
+    {.number = 5, .caption = "3", .left = 120, .top = 720, .width = 375},
+    {.number = 6, .caption = "4", .left = 120, .top = 960, .width = 375},
+    {.number = 7, .caption = "5", .left = 840, .top = 240, .width = 375},
+    {.number = 8, .caption = "6", .left = 840, .top = 480, .width = 375},
+    {.number = 9, .caption = "7", .left = 840, .top = 720, .width = 375},
 };
 
 // The slide-show switch in Frame1.
 constexpr Option SwitchOptions[] = {
-    {1, "Включить", 120, 240, 1335},
-    {2, "Выключить", 120, 840, 1335},
+    {.number = 1, .caption = "Включить", .left = 120, .top = 240, .width = 1335},
+    {.number = 2, .caption = "Выключить", .left = 120, .top = 840, .width = 1335},
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "shell/zms.h"
 
 #include "shell/launcher.h"
+#include "shell/wallpaper.h"
 #include "ui/numbers.h"
 #include "ui/palette.h"
 #include "ui/program.h"
@@ -79,6 +80,17 @@ constexpr int WallpaperLayoutOrder[] = {6, 5, 4, 3, 0, 2, 1};
 
 } // namespace
 
+ui::Rect ZMS::commandDesignRect(int number) {
+    if (number >= 22 && number <= 31)
+        return {keyLeft(number), 4800, 1335, 1080};
+    if (number == 21)
+        return {2880, 5880, 13215, 1215};
+    if (number == 36)
+        return {240, 240, TileWidth, TileHeight};
+    const Tile& tile = tileOf(number);
+    return {tile.left, tile.top, TileWidth, TileHeight};
+}
+
 ZMS::ZMS()
     : ui::Screen(QStringLiteral("ZMS"), QStringLiteral("Zemlor Main Screen"),
                  ui::WindowKind::FullScreen, {0, 1395, 19200, 12015}) {
@@ -91,26 +103,24 @@ void ZMS::buildLayout() {
         ui::CommandButton* made = nullptr;
         if (number >= 22 && number <= 31) {
             made = &add<ui::CommandButton>(QStringLiteral("Command%1").arg(number),
-                                           Rect{keyLeft(number), 4800, 1335, 1080},
+                                           commandDesignRect(number),
                                            QString::number(digitOf(number)));
             made->setFont(KeyFont);
         } else if (number == 21) {
-            made =
-                &add<ui::CommandButton>(QStringLiteral("Command21"), Rect{2880, 5880, 13215, 1215},
-                                        QStringLiteral("Проверка пароля"));
+            made = &add<ui::CommandButton>(QStringLiteral("Command21"), commandDesignRect(number),
+                                           QStringLiteral("Проверка пароля"));
             made->setFont(FontSpec{"MS Reference Sans Serif", 20.25});
         } else if (number == 36) {
-            made = &add<ui::CommandButton>(QStringLiteral("Command36"),
-                                           Rect{240, 240, TileWidth, TileHeight});
+            made = &add<ui::CommandButton>(QStringLiteral("Command36"), commandDesignRect(number));
             made->setFont(ButtonFont);
             made->setPicture(ui::Picture::fromResource(QStringLiteral(":/zms/wake.bmp")));
             made->setAccessibleName(QStringLiteral("Разблокировать экран"));
             made->setVisible(false);
         } else {
             const Tile& tile = tileOf(number);
-            made = &add<ui::CommandButton>(QStringLiteral("Command%1").arg(number),
-                                           Rect{tile.left, tile.top, TileWidth, TileHeight},
-                                           QString::fromUtf8(tile.caption));
+            made =
+                &add<ui::CommandButton>(QStringLiteral("Command%1").arg(number),
+                                        commandDesignRect(number), QString::fromUtf8(tile.caption));
             made->setFont(ButtonFont);
             made->setEnabled(false);
             if (number == 32) {
@@ -155,9 +165,8 @@ void ZMS::buildLayout() {
                         FontSpec{"MS Reference Sans Serif", 48}, Align::Centre);
     m_labels[4]->setForeColor(ui::palette::Black);
     m_label01 =
-        label(QStringLiteral("Label01"), {0, 10440, 735, 615}, QString(), ClockFont, Align::Centre);
-    m_label02 = label(QStringLiteral("Label02"), {720, 10440, 735, 615}, QString(), ButtonFont,
-                      Align::Left);
+        label(QStringLiteral("Label01"), Label01Design, QString(), ClockFont, Align::Centre);
+    m_label02 = label(QStringLiteral("Label02"), Label02Design, QString(), ButtonFont, Align::Left);
     m_labels[1] = label(QStringLiteral("Label1"), {9360, 7920, 735, 1695}, QStringLiteral("0"),
                         ClockFont, Align::Left);
     m_labels[2] = label(QStringLiteral("Label2"), {8520, 7920, 735, 1695}, QStringLiteral("0"),
@@ -245,4 +254,13 @@ void ZMS::timer1Tick() {
     }
     label(4).setCaption(hours.caption() + label(6).caption() + minutes.caption() +
                         label(5).caption() + seconds.caption());
+}
+
+// The slide show: one wallpaper a second on every wallpaper target. Only the slide show moves
+// on through the pictures; a chosen wallpaper leaves the slide index alone.
+void ZMS::timer2Tick() {
+    shell::applyWallpaper(m_slideIndex);
+    m_slideIndex = m_slideIndex + 1;
+    if (m_slideIndex == 7)
+        m_slideIndex = 0;
 }

@@ -30,8 +30,11 @@ public:
     // True while a right code has opened the desktop (see the login and the wake).
     bool desktopUnlocked() const { return m_desktopUnlocked; }
 
-    // The next entry of the wallpaper pictures that the slide show shows.
-    int slideIndex = 0;
+    // The design place and size of Command1 to Command37, and of the two task-bar labels: where
+    // the simplified layout puts them back.
+    static ui::Rect commandDesignRect(int number);
+    static constexpr ui::Rect Label01Design{0, 10440, 735, 615};
+    static constexpr ui::Rect Label02Design{720, 10440, 735, 615};
 
     // The 25 desktop buttons: the shutdown button, the 23 tiles and the lock button.
     static constexpr std::array<int, 25> DesktopButtons{
@@ -73,4 +76,6 @@ private:
     ui::Timer* m_timer2 = nullptr;
     ui::Timer* m_timer3 = nullptr;
     bool m_desktopUnlocked = false;
+    // The next entry of the wallpaper pictures that the slide show shows.
+    int m_slideIndex = 0;
 };

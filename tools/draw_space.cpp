@@ -513,32 +513,32 @@ QImage violetSwirl() {
     painter.scale(700, 520);
     const double winding = 1.9;
     paintSpiralStrokes(painter, random, 3, winding,
-                       {1600,
-                        0.03,
-                        0.09,
-                        0.05,
-                        0.14,
-                        0.1,
-                        {kit::fromHsv(258, 0.85, 0.55), kit::fromHsv(266, 0.8, 0.7),
-                         kit::fromHsv(250, 0.9, 0.45)}});
+                       {.strokes = 1600,
+                        .widthLow = 0.03,
+                        .widthHigh = 0.09,
+                        .alphaLow = 0.05,
+                        .alphaHigh = 0.14,
+                        .spread = 0.1,
+                        .palette = {kit::fromHsv(258, 0.85, 0.55), kit::fromHsv(266, 0.8, 0.7),
+                                    kit::fromHsv(250, 0.9, 0.45)}});
     paintSpiralStrokes(painter, random, 3, winding,
-                       {2600,
-                        0.008,
-                        0.03,
-                        0.12,
-                        0.3,
-                        0.06,
-                        {kit::fromHsv(262, 0.65, 0.95), kit::fromHsv(270, 0.5, 1.0),
-                         kit::fromHsv(255, 0.7, 0.9)}});
+                       {.strokes = 2600,
+                        .widthLow = 0.008,
+                        .widthHigh = 0.03,
+                        .alphaLow = 0.12,
+                        .alphaHigh = 0.3,
+                        .spread = 0.06,
+                        .palette = {kit::fromHsv(262, 0.65, 0.95), kit::fromHsv(270, 0.5, 1.0),
+                                    kit::fromHsv(255, 0.7, 0.9)}});
     painter.setCompositionMode(QPainter::CompositionMode_Plus);
     paintSpiralStrokes(painter, random, 3, winding,
-                       {1400,
-                        0.002,
-                        0.008,
-                        0.08,
-                        0.25,
-                        0.035,
-                        {kit::fromHsv(265, 0.35, 1.0), QColor(240, 230, 255)}});
+                       {.strokes = 1400,
+                        .widthLow = 0.002,
+                        .widthHigh = 0.008,
+                        .alphaLow = 0.08,
+                        .alphaHigh = 0.25,
+                        .spread = 0.035,
+                        .palette = {kit::fromHsv(265, 0.35, 1.0), QColor(240, 230, 255)}});
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     paintArmStars(painter, random, 3, winding, 1500, 0.0045, QColor(250, 245, 255));
     painter.restore();
@@ -640,32 +640,32 @@ QImage spiralWithPlanets() {
     painter.scale(600, 220);
     const double winding = 2.3;
     paintSpiralStrokes(painter, random, 2, winding,
-                       {1400,
-                        0.04,
-                        0.12,
-                        0.05,
-                        0.14,
-                        0.1,
-                        {kit::fromHsv(153, 0.85, 0.55), kit::fromHsv(160, 0.8, 0.7),
-                         kit::fromHsv(146, 0.9, 0.45)}});
+                       {.strokes = 1400,
+                        .widthLow = 0.04,
+                        .widthHigh = 0.12,
+                        .alphaLow = 0.05,
+                        .alphaHigh = 0.14,
+                        .spread = 0.1,
+                        .palette = {kit::fromHsv(153, 0.85, 0.55), kit::fromHsv(160, 0.8, 0.7),
+                                    kit::fromHsv(146, 0.9, 0.45)}});
     paintSpiralStrokes(painter, random, 2, winding,
-                       {2400,
-                        0.01,
-                        0.04,
-                        0.12,
-                        0.3,
-                        0.06,
-                        {kit::fromHsv(153, 0.65, 0.95), kit::fromHsv(160, 0.5, 1.0),
-                         kit::fromHsv(146, 0.7, 0.9)}});
+                       {.strokes = 2400,
+                        .widthLow = 0.01,
+                        .widthHigh = 0.04,
+                        .alphaLow = 0.12,
+                        .alphaHigh = 0.3,
+                        .spread = 0.06,
+                        .palette = {kit::fromHsv(153, 0.65, 0.95), kit::fromHsv(160, 0.5, 1.0),
+                                    kit::fromHsv(146, 0.7, 0.9)}});
     painter.setCompositionMode(QPainter::CompositionMode_Plus);
     paintSpiralStrokes(painter, random, 2, winding,
-                       {1200,
-                        0.003,
-                        0.01,
-                        0.08,
-                        0.25,
-                        0.035,
-                        {kit::fromHsv(156, 0.35, 1.0), QColor(230, 255, 248)}});
+                       {.strokes = 1200,
+                        .widthLow = 0.003,
+                        .widthHigh = 0.01,
+                        .alphaLow = 0.08,
+                        .alphaHigh = 0.25,
+                        .spread = 0.035,
+                        .palette = {kit::fromHsv(156, 0.35, 1.0), QColor(230, 255, 248)}});
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     paintArmStars(painter, random, 2, winding, 700, 0.004, QColor(240, 255, 250));
     painter.restore();

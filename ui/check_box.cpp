@@ -2,8 +2,10 @@
 
 #include "ui/activity.h"
 #include "ui/program.h"
+#include "ui/style.h"
 
 #include <QCheckBox>
+#include <QStylePainter>
 
 namespace ui {
 
@@ -16,6 +18,11 @@ public:
 
 protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+    void paintEvent(QPaintEvent*) override {
+        fillMarkedBackground(*this, palette().color(QPalette::Window));
+        QStylePainter painter(this);
+        painter.drawControl(QStyle::CE_CheckBox, markedOption(*this, false));
+    }
 };
 
 } // namespace
@@ -45,11 +52,21 @@ void CheckBox::setValue(int value) {
     }
 }
 
+// The box paints its own back colour (see fillMarkedBackground), so Qt fills nothing first.
+void CheckBox::applyColours() {
+    Control::applyColours();
+    widget()->setAutoFillBackground(false);
+}
+
 void CheckBox::userToggled(bool ticked) {
     noteActivity();
     m_value = ticked ? 1 : 0;
     if (onClick)
         dispatch(onClick);
+}
+
+QRect CheckBox::captionInk() const {
+    return markedCaptionInk(*static_cast<const QAbstractButton*>(widget()), false);
 }
 
 void CheckBox::click() {

@@ -18,8 +18,14 @@ public:
 
     std::function<void()> onClick;
 
+    // Where the caption's ink lies on the control, in its pixels.
+    QRect captionInk() const;
+
     // Clicks the box as a user would: only while it is shown and enabled.
     void click();
+
+protected:
+    void applyColours() override;
 
 private:
     void userToggled(bool ticked);

@@ -1,9 +1,9 @@
 #include "ui/command_button.h"
 
 #include "ui/activity.h"
+#include "ui/caption.h"
 #include "ui/palette.h"
 #include "ui/program.h"
-#include "ui/style.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -59,33 +59,18 @@ protected:
         painter.drawLine(area.bottomLeft(), area.bottomRight());
         painter.drawLine(area.topRight(), area.bottomRight());
 
-        const QRect inner = area.adjusted(3, 3, -3, -3).translated(down ? 1 : 0, down ? 1 : 0);
         const bool active = isEnabled();
-        QRect textArea = inner;
         if (const QPixmap* pixmap = m_owner.m_picture.natural()) {
-            QPixmap shown = *pixmap;
-            QPoint at(inner.center().x() - shown.width() / 2 + 1,
-                      m_owner.m_caption.isEmpty() ? inner.center().y() - shown.height() / 2 + 1
-                                                  : inner.top());
+            const QRect inner = innerArea(down);
             painter.save();
             painter.setClipRect(inner);
             if (!active)
                 painter.setOpacity(0.45);
-            painter.drawPixmap(at, shown);
+            painter.drawPixmap(pictureAt(*pixmap, inner), *pixmap);
             painter.restore();
-            textArea.setTop(std::min(inner.bottom(), at.y() + shown.height()));
         }
-        if (!m_owner.m_caption.isEmpty()) {
-            const int flags = Qt::AlignHCenter | Qt::TextWordWrap |
-                              (m_owner.m_picture.isNull() ? Qt::AlignVCenter : Qt::AlignBottom);
-            painter.setFont(font());
-            if (!active) {
-                drawDisabledText(painter, textArea, flags, m_owner.m_caption);
-            } else {
-                painter.setPen(m_owner.foreColor());
-                painter.drawText(textArea, flags, m_owner.m_caption);
-            }
-        }
+        if (!m_owner.m_caption.isEmpty())
+            drawCaption(painter, caption(down), m_owner.foreColor(), active);
         if (hasFocus()) {
             QStyleOptionFocusRect option;
             option.initFrom(this);
@@ -94,7 +79,31 @@ protected:
         }
     }
 
+public:
+    // The caption under the picture (or centred without one), inside the bevel, three pixels in
+    // from every edge and one pixel down and right while pressed.
+    CaptionLayout caption(bool down) const {
+        const QRect inner = innerArea(down);
+        QRect textArea = inner;
+        int flags = Qt::AlignHCenter | Qt::TextWordWrap | Qt::AlignVCenter;
+        if (const QPixmap* pixmap = m_owner.m_picture.natural()) {
+            textArea.setTop(
+                std::min(inner.bottom(), pictureAt(*pixmap, inner).y() + pixmap->height()));
+            flags = Qt::AlignHCenter | Qt::TextWordWrap | Qt::AlignBottom;
+        }
+        return CaptionLayout(font(), textArea, flags, m_owner.m_caption);
+    }
+
 private:
+    QRect innerArea(bool down) const {
+        return rect().adjusted(3, 3, -3, -3).translated(down ? 1 : 0, down ? 1 : 0);
+    }
+    QPoint pictureAt(const QPixmap& shown, const QRect& inner) const {
+        return {inner.center().x() - shown.width() / 2 + 1,
+                m_owner.m_caption.isEmpty() ? inner.center().y() - shown.height() / 2 + 1
+                                            : inner.top()};
+    }
+
     CommandButton& m_owner;
 };
 
@@ -130,6 +139,10 @@ void CommandButton::setPicture(const Picture& picture) {
 // need not fill it first.
 void CommandButton::applyColours() {
     widget()->update();
+}
+
+QRect CommandButton::captionInk() const {
+    return static_cast<const ButtonWidget*>(widget())->caption(false).ink();
 }
 
 void CommandButton::click() {

@@ -20,6 +20,9 @@ public:
 
     std::function<void()> onClick;
 
+    // Where the caption's ink lies on the button, in its pixels.
+    QRect captionInk() const;
+
     // Presses the button as a user would: only while it is shown and enabled.
     void click();
 

@@ -1,8 +1,11 @@
 #include "ui/fonts.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QStringList>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 namespace ui {
 namespace {
@@ -35,9 +38,47 @@ QString substituteFamily(const QString& designFamily) {
     return designFamily == QLatin1String("MS Reference Sans Serif") ? regular : narrow;
 }
 
+namespace {
+
+// The line height of a design face at a size, in pixels: the bitmap "MS Sans Serif" keeps about
+// 1.2 em from one line to the next (13 px at 8.25 pt, 16 px at 10 pt), "MS Reference Sans
+// Serif" 1.215 em.
+int designLineHeight(const FontSpec& font) {
+    const double em = font.points * 96.0 / 72.0;
+    const double lines = font.family == QLatin1String("MS Reference Sans Serif") ? 1.215 : 1.2;
+    return std::max(1, static_cast<int>(std::lround(std::round(em) * lines)));
+}
+
+// The stand-in faces have taller ascents and descents than the design faces at the same em:
+// the largest pixel size up to the design size whose ascent and descent fit the design face's
+// line height.
+int standInPixelSize(const QString& family, const FontSpec& font) {
+    using Key = std::tuple<QString, double, bool, bool>;
+    static std::map<Key, int> chosen;
+    const Key key{family, font.points, font.bold, font.italic};
+    if (const auto found = chosen.find(key); found != chosen.end())
+        return found->second;
+    const int design = std::max(1, static_cast<int>(std::lround(font.points * 96.0 / 72.0)));
+    const int line = designLineHeight(font);
+    int size = design;
+    for (; size > 1; --size) {
+        QFont face(family);
+        face.setPixelSize(size);
+        face.setBold(font.bold);
+        face.setItalic(font.italic);
+        if (QFontMetrics(face).height() <= line)
+            break;
+    }
+    chosen.emplace(key, size);
+    return size;
+}
+
+} // namespace
+
 QFont makeFont(const FontSpec& font) {
-    QFont made(substituteFamily(font.family));
-    made.setPixelSize(std::max(1, static_cast<int>(std::lround(font.points * 96.0 / 72.0))));
+    const QString family = substituteFamily(font.family);
+    QFont made(family);
+    made.setPixelSize(standInPixelSize(family, font));
     made.setBold(font.bold);
     made.setItalic(font.italic);
     made.setUnderline(font.underline);

@@ -1,7 +1,7 @@
 #include "ui/frame.h"
 
+#include "ui/caption.h"
 #include "ui/palette.h"
-#include "ui/style.h"
 
 #include <QChildEvent>
 #include <QGroupBox>
@@ -75,14 +75,7 @@ private:
         if (caption.isEmpty())
             return;
         painter.fillRect(captionBackground(), m_owner.backColor());
-        painter.setFont(font());
-        const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
-        if (isEnabled()) {
-            painter.setPen(m_owner.foreColor());
-            painter.drawText(caption, flags, m_owner.m_caption);
-        } else {
-            drawDisabledText(painter, caption, flags, m_owner.m_caption);
-        }
+        drawCaption(painter, m_owner.captionLayout(), m_owner.foreColor(), isEnabled());
     }
 
     Frame& m_owner;
@@ -103,11 +96,24 @@ QRect Frame::borderRect() const {
     return widget()->rect().adjusted(0, top, 0, 0);
 }
 
+// The caption keeps its padding inside the frame's side lines: a caption too long for that room
+// is narrowed to it.
 QRect Frame::captionRect() const {
     if (m_caption.isEmpty())
         return {};
     const QFontMetrics metrics = widget()->fontMetrics();
-    return {CaptionIndent, 0, metrics.horizontalAdvance(m_caption), metrics.height()};
+    const int room = widget()->width() - 2 - CaptionPadding - CaptionIndent;
+    return {CaptionIndent, 0, std::max(1, std::min(metrics.horizontalAdvance(m_caption), room)),
+            metrics.height()};
+}
+
+CaptionLayout Frame::captionLayout() const {
+    return CaptionLayout(widget()->font(), captionRect(),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, m_caption);
+}
+
+QRect Frame::captionInk() const {
+    return captionLayout().ink();
 }
 
 } // namespace ui

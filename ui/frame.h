@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/caption.h"
 #include "ui/control.h"
 
 #include <QRect>
@@ -22,9 +23,12 @@ public:
     QRect borderRect() const;
     // Where the caption's text stands, in the frame's pixels (empty for no caption).
     QRect captionRect() const;
+    // Where the caption's ink lies, in the frame's pixels.
+    QRect captionInk() const;
 
 private:
     friend class FrameWidget;
+    CaptionLayout captionLayout() const;
     QString m_caption;
 };
 

@@ -1,13 +1,25 @@
 #include "ui/label.h"
 
 #include "ui/activity.h"
+#include "ui/caption.h"
 #include "ui/program.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace ui {
+namespace {
+
+// A label's text in its rectangle, from the top, broken at blanks where it holds two lines or
+// more.
+CaptionLayout layCaption(const QLabel& label, const QString& text) {
+    return CaptionLayout(label.font(), label.contentsRect(),
+                         int(label.alignment()) | Qt::TextWordWrap, text);
+}
+
+} // namespace
 
 class LabelWidget : public QLabel {
 public:
@@ -22,6 +34,11 @@ public:
     Label& owner() const { return m_owner; }
 
 protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        drawCaption(painter, layCaption(*this, text()), palette().color(foregroundRole()), true);
+    }
+
     // Every physical click counts once, also in quick succession: the second press of a double
     // click arrives as a double-click event.
     void mousePressEvent(QMouseEvent* event) override {
@@ -135,6 +152,10 @@ void Label::applyColours() {
     palette.setColor(QPalette::WindowText, foreColor());
     widget()->setPalette(palette);
     widget()->setAutoFillBackground(m_opaque);
+}
+
+QRect Label::captionInk() const {
+    return layCaption(*static_cast<const QLabel*>(widget()), m_caption).ink();
 }
 
 void Label::click() {

@@ -1,6 +1,7 @@
 #pragma once
 #include "ui/control.h"
 
+#include <QRect>
 #include <functional>
 
 namespace ui {
@@ -23,6 +24,10 @@ public:
     void setOpaque(bool opaque);
 
     std::function<void()> onClick;
+
+    // Where the caption's ink lies (or would lie, while the label is hidden) on the label, in
+    // its pixels.
+    QRect captionInk() const;
 
     // Clicks the label as a user would: only while it is shown and enabled.
     void click();

@@ -3,11 +3,14 @@
 #include "ui/activity.h"
 #include "ui/program.h"
 #include "ui/screen.h"
+#include "ui/style.h"
 
 #include <QAccessibleWidget>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QRadioButton>
+#include <QStylePainter>
+#include <algorithm>
 
 namespace ui {
 
@@ -25,6 +28,11 @@ public:
 protected:
     // The whole rectangle of the option takes the click, not only its mark and caption.
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+    void paintEvent(QPaintEvent*) override {
+        fillMarkedBackground(*this, palette().color(QPalette::Window));
+        QStylePainter painter(this);
+        painter.drawControl(QStyle::CE_RadioButton, markedOption(*this, true));
+    }
     // A click on the selected option leaves it selected.
     void nextCheckState() override {}
     void focusInEvent(QFocusEvent* event) override {
@@ -46,15 +54,12 @@ protected:
     }
 
 private:
-    // The arrow keys move the focus to the next option of the group, which FocusSelect selects.
+    // The arrow keys move the focus to the next option of the group in tab order, going round,
+    // and FocusSelect selects the option they reach.
     void moveInGroup(int step) {
-        std::vector<Control*> group;
-        for (Control* sibling : m_owner.parent().children()) {
-            if (dynamic_cast<OptionButton*>(sibling))
-                group.push_back(sibling);
-        }
+        const std::vector<OptionButton*> group = m_owner.tabGroup();
         const auto at = std::find(group.begin(), group.end(), &m_owner);
-        if (at == group.end() || group.size() < 2)
+        if (at == group.end())
             return;
         const std::size_t count = group.size();
         std::size_t index = static_cast<std::size_t>(at - group.begin());
@@ -163,9 +168,40 @@ void OptionButton::userSelect() {
     setValue(true);
 }
 
+// The option paints its own back colour (see fillMarkedBackground), so Qt fills nothing first.
+void OptionButton::applyColours() {
+    Control::applyColours();
+    widget()->setAutoFillBackground(false);
+}
+
 void OptionButton::focusSelectOnFirstShowing() {
     if (!m_value)
         setValue(true);
+}
+
+std::vector<OptionButton*> OptionButton::tabGroup() const {
+    std::vector<OptionButton*> group;
+    for (Control* control : screen().tabOrder()) {
+        if (auto* option = dynamic_cast<OptionButton*>(control); option && sameGroup(*option))
+            group.push_back(option);
+    }
+    return group;
+}
+
+OptionButton* OptionButton::tabStop() const {
+    for (Control* sibling : parent().children()) {
+        if (auto* option = dynamic_cast<OptionButton*>(sibling); option && option->value())
+            return option->canTakeFocus() ? option : nullptr;
+    }
+    for (OptionButton* option : tabGroup()) {
+        if (option->canTakeFocus())
+            return option;
+    }
+    return nullptr;
+}
+
+QRect OptionButton::captionInk() const {
+    return markedCaptionInk(*static_cast<const QAbstractButton*>(widget()), true);
 }
 
 void OptionButton::click() {

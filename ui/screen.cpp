@@ -1,6 +1,7 @@
 #include "ui/screen.h"
 
 #include "ui/activity.h"
+#include "ui/option_button.h"
 #include "ui/palette.h"
 #include "ui/program.h"
 #include "ui/x11_window.h"
@@ -41,6 +42,10 @@ protected:
             this, [this] { dispatch([this] { m_screen.windowCloseRequested(); }); },
             Qt::QueuedConnection);
     }
+
+    // Tab and Shift+Tab (also an arrow key that a button passes on) follow the screen's own
+    // tab order, where an option group is one stop.
+    bool focusNextPrevChild(bool next) override { return m_screen.tab(next); }
 
 private:
     Screen& m_screen;
@@ -136,8 +141,10 @@ void Screen::setTabOrder(const std::vector<Control*>& order) {
             std::find(m_tabOrder.begin(), m_tabOrder.end(), control.get()) == m_tabOrder.end())
             control->widget()->setFocusPolicy(Qt::ClickFocus);
     }
-    // Qt ignores a link to a widget that never takes the focus (a frame holds a place in the
-    // order but not the focus): chain the controls that can take it.
+    // Tab itself follows the list (see tab()); Qt's own focus moves, such as the one when a window
+    // turns active without a focused control, follow Qt's chain. Qt ignores a link to a widget
+    // that never takes the focus (a frame holds a place in the order but not the focus): chain
+    // the controls that can take it.
     QWidget* previous = nullptr;
     for (const Control* control : m_tabOrder) {
         QWidget* widget = control->widget();
@@ -212,11 +219,11 @@ void Screen::show() {
 
     Control* target = nullptr;
     if (first)
-        target = firstFocusable();
+        target = nextTabStop(nullptr);
     else if (m_lastFocus && m_lastFocus->canTakeFocus())
         target = m_lastFocus;
     else
-        target = nextFocusable(m_lastFocus);
+        target = nextTabStop(m_lastFocus);
     if (target) {
         focusByLayer(target);
         if (first)
@@ -247,16 +254,17 @@ void Screen::focusByLayer(Control* control) {
     m_lastFocus = control;
 }
 
-Control* Screen::firstFocusable() const {
-    for (Control* control : m_tabOrder) {
-        if (control->canTakeFocus())
-            return control;
-    }
-    return nullptr;
+bool Screen::tab(bool forward) {
+    const Control* from = Control::owning(m_window->focusWidget());
+    Control* next = nextTabStop(from, forward);
+    if (!next)
+        return false;
+    next->widget()->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
-Control* Screen::nextFocusable(const Control* after,
-                               std::span<const Control* const> leaving) const {
+Control* Screen::nextTabStop(const Control* after, bool forward,
+                             std::span<const Control* const> leaving) const {
     const auto inside = [leaving](const Control* candidate) {
         for (const Control* going : leaving) {
             if (candidate == going || going->widget()->isAncestorOf(candidate->widget()))
@@ -264,14 +272,23 @@ Control* Screen::nextFocusable(const Control* after,
         }
         return false;
     };
-    // A control outside the order (or none) is followed by the first one.
+    const auto* leftGroup = dynamic_cast<const OptionButton*>(after);
+    const auto count = static_cast<std::ptrdiff_t>(m_tabOrder.size());
+    const std::ptrdiff_t direction = forward ? 1 : -1;
+    // A control outside the order (or none) stands just before the first one (backwards: just
+    // after the last one).
     const auto at = std::find(m_tabOrder.begin(), m_tabOrder.end(), after);
-    const std::size_t start = at == m_tabOrder.end()
-                                  ? m_tabOrder.size() - 1
-                                  : static_cast<std::size_t>(at - m_tabOrder.begin());
-    for (std::size_t step = 1; step <= m_tabOrder.size(); ++step) {
-        Control* candidate = m_tabOrder[(start + step) % m_tabOrder.size()];
-        if (!inside(candidate) && candidate->canTakeFocus())
+    const std::ptrdiff_t start =
+        at != m_tabOrder.end() ? at - m_tabOrder.begin() : (forward ? -1 : count);
+    for (std::ptrdiff_t step = 1; step <= count; ++step) {
+        const std::ptrdiff_t index = ((start + direction * step) % count + count) % count;
+        Control* candidate = m_tabOrder[static_cast<std::size_t>(index)];
+        if (auto* option = dynamic_cast<OptionButton*>(candidate)) {
+            if (leftGroup && option->sameGroup(*leftGroup))
+                continue;
+            candidate = option->tabStop();
+        }
+        if (candidate && !inside(candidate) && candidate->canTakeFocus())
             return candidate;
     }
     return nullptr;
@@ -286,7 +303,7 @@ void Screen::moveFocusPast(const Control& control) {
 
 void Screen::moveFocusPast(std::span<const Control* const> leaving) {
     const Control* from = m_lastFocus ? m_lastFocus : leaving.front();
-    if (Control* next = nextFocusable(from, leaving)) {
+    if (Control* next = nextTabStop(from, true, leaving)) {
         focusByLayer(next);
         return;
     }

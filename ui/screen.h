@@ -58,6 +58,10 @@ public:
     // focus once, past the whole group, instead of through each of its members as they go.
     void setGroupVisible(std::span<Control* const> group, bool visible);
 
+    // Tab (forwards) or Shift+Tab: the focus goes to the next Tab stop in tab order, going round,
+    // where an option group is one stop (see OptionButton). False where no other stop can take it.
+    bool tab(bool forward);
+
     // The layer's own focus moves: they never run FocusSelect.
     void focusByLayer(Control* control);
     void moveFocusPast(const Control& control);
@@ -87,11 +91,12 @@ private:
     void finishCreation();
     void placeWindow();
     void prepareNativeWindow();
-    Control* firstFocusable() const;
-    // The control after `after` in tab order, going round (`after` itself last), that can take
-    // the focus and does not lie in `leaving` (the controls losing it, or none).
-    Control* nextFocusable(const Control* after,
-                           std::span<const Control* const> leaving = {}) const;
+    // The Tab stop after `after` in tab order (before it, backwards), going round (`after` itself
+    // last), that can take the focus and does not lie in `leaving` (the controls losing it, or
+    // none). A control outside the order, or none, is followed by the first stop. An option group
+    // is one stop, entered at its tabStop(), and the stop after an option lies outside its group.
+    Control* nextTabStop(const Control* after, bool forward = true,
+                         std::span<const Control* const> leaving = {}) const;
     // Moves the focus from the controls in `leaving` to the next one in tab order, or nowhere.
     void moveFocusPast(std::span<const Control* const> leaving);
 

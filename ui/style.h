@@ -1,14 +1,17 @@
 #pragma once
 #include <QColor>
-#include <QFontMetrics>
 #include <QProxyStyle>
+#include <QStyleOptionButton>
 
+class QAbstractButton;
 class QPainter;
 
 namespace ui {
 
-// The application style: Fusion, with "*" as the password character shown at once, and the
-// platform's disabled look on the captions of check boxes and option buttons.
+// The application style: Fusion, with "*" as the password character shown at once, the
+// platform's disabled look on the captions of check boxes and option buttons, and their marks as
+// the desktop draws them whatever the back colour: a white box or circle, a dark outline and a
+// dark tick or dot.
 class Style : public QProxyStyle {
 public:
     Style();
@@ -17,14 +20,21 @@ public:
                   QStyleHintReturn* returnData = nullptr) const override;
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
 };
 
-// Whether a check box's or an option button's caption breaks onto further lines in its area:
-// it is wider than the area, and the area holds two lines or more.
-bool captionWraps(const QFontMetrics& metrics, const QRect& area, const QString& text);
+// Fills a check box's or an option button's rectangle with its back colour, except where a check
+// box or option button of the same back colour lies behind it: where design rectangles overlap,
+// the one in front leaves the neighbour's mark and caption whole.
+void fillMarkedBackground(QWidget& widget, const QColor& back);
 
-// A disabled caption as the platform shows it on every control: grey text over a white copy one
-// pixel down and right.
-void drawDisabledText(QPainter& painter, const QRect& area, int flags, const QString& text);
+// The part of a check box or an option button that shows, in its pixels: inside its frame's
+// border (a control may run past the frame's edge), where its mark and caption stand.
+QRect shownPart(const QWidget& widget);
+// A check box's or an option button's state for the style, over its shown part.
+QStyleOptionButton markedOption(const QAbstractButton& widget, bool radio);
+// Where a check box's or an option button's caption ink lies, in its pixels.
+QRect markedCaptionInk(const QAbstractButton& widget, bool radio);
 
 } // namespace ui

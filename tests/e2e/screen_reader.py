@@ -30,7 +30,7 @@ class ScreenReader:
         try:
             import pyatspi
         except ImportError as error:
-            raise Failure(f"pyatspi is missing ({error}): run scripts/install-deps")
+            raise Failure(f"pyatspi is missing ({error}): run scripts/install-deps test")
         self.atspi = pyatspi
         self.desktop = desktop
 

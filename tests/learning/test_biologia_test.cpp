@@ -467,7 +467,6 @@ private slots:
         physics.option(2).click();
         physics.command1().click();
         QCOMPARE(physics.label(2).caption(), QStringLiteral("-1"));
-        QCOMPARE(int(physics.score), -1);
         QCOMPARE(int(biology.score()), 2);
         QCOMPARE(biology.label(2).caption(), QStringLiteral("2"));
         physics.command2().click();

@@ -37,7 +37,6 @@ private:
         for (int number = 1; number <= 8; ++number)
             QCOMPARE(test.check(number).value(), 0);
         QCOMPARE(test.label(2).caption(), QStringLiteral("0"));
-        QCOMPARE(test.score, std::int16_t(0));
     }
 
 private slots:
@@ -74,7 +73,6 @@ private slots:
         answer(test, options, checks);
         test.command1().click();
         QCOMPARE(test.label(2).caption(), shown);
-        QCOMPARE(int(test.score), shown.toInt());
         QVERIFY(test.visible());
         // The check reads the answers and leaves them as they are: a second press agrees.
         test.command1().click();
@@ -185,7 +183,6 @@ private slots:
         answer(test, {2, 8}, {1, 2});
         QVERIFY(!test.option(1).value());
         QCOMPARE(test.label(2).caption(), QStringLiteral("9"));
-        QCOMPARE(int(test.score), 9);
         test.command1().click();
         // 9, less the two right options and Б.Вес, less the two wrong options and А.Время.
         QCOMPARE(test.label(2).caption(), QStringLiteral("3"));
@@ -261,6 +258,25 @@ private slots:
         QCOMPARE(test.command1().caption(), QStringLiteral("Проверить"));
         QCOMPARE(test.command2().caption(), QStringLiteral("Закрыть программу"));
         verifyFresh(test);
+    }
+
+    // Tab walks the questions from the third on, each question's text and then its answers in
+    // letter order, the two buttons after the vectors question, and wraps to the instructions
+    // and the first two questions.
+    void tabOrderWalksTheQuestions() {
+        QStringList order;
+        for (const ui::Control* control : opened().tabOrder())
+            order << control->name();
+        const QStringList expected =
+            QStringLiteral(
+                "Text3 Option12 Option11 Option10 Option9 Text4 Option16 Option15 Option14 "
+                "Option13 "
+                "Text5 Option17 Option18 Option19 Option20 Text6 Option21 Option22 Option23 "
+                "Option24 "
+                "Text7 Check1 Check2 Check3 Check4 Check5 Check6 Check7 Check8 Command1 Command2 "
+                "Text8 Text1 Option1 Option2 Option3 Option4 Text2 Option8 Option7 Option6 Option5")
+                .split(QLatin1Char(' '));
+        QCOMPARE(order, expected);
     }
 
     // The answer key as the biology test uses it too: a control listed three times counts three

@@ -230,7 +230,8 @@ private slots:
     }
 
     // A locale whose decimal separator is neither "." nor ",": its own separator, "," and "."
-    // all read as the decimal point.
+    // all read as the decimal point. That separator (U+066B) stays an escape: as text it is
+    // easily taken for a comma.
     void anotherLocalesSeparatorIsADecimalPointToo_data() {
         QTest::addColumn<QString>("operand1");
         QTest::addColumn<QString>("operand2");

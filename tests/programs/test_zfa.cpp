@@ -369,7 +369,6 @@ private slots:
         page.command2().click();
 
         QVERIFY(!zms.timer2().enabled());
-        QCOMPARE(zms.slideIndex, 2);
         QCOMPARE(zms.image2().picture(), testing::wallpaper(n));
         const std::vector<ui::Image*> targets = shell::wallpaperTargets();
         for (const ui::Image* target : targets)
@@ -401,6 +400,8 @@ private slots:
         for (const ui::Image* target : shell::wallpaperTargets())
             QCOMPARE(target->picture(), testing::wallpaper(n));
         QVERIFY(!zms.timer2().enabled());
+        // The slide show, switched on again, goes on from where it stood.
+        QCOMPARE(testing::nextSlide(), 3);
     }
 
     // The command reaches the personalization screen even before its first creation by the

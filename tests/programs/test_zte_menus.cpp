@@ -64,7 +64,8 @@ bool editItemsHidden(const ZTE& zte) {
 }
 
 // A long document with every kind of character the editor can hold: Cyrillic, no-break spaces,
-// tabs, line breaks, symbols outside the basic plane's Latin range.
+// tabs, line breaks, symbols outside the basic plane's Latin range. No-break spaces are written
+// as escapes (U+00A0) here and below: as text they cannot be told from blanks.
 QString longDocument() {
     QString text;
     const QString piece = QStringLiteral("Ёж\u00A0ёж\tплюс ±\u00A0€ ‘‘ — …\n");

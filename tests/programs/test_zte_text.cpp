@@ -76,6 +76,7 @@ private slots:
         QTest::newRow("lone CR") << QStringLiteral("a\rb\r");
         QTest::newRow("lone LF") << QStringLiteral("a\nb\n");
         QTest::newRow("CR, then LF") << QStringLiteral("a\r\rb\n\nc\n\r");
+        // The separators and the no-break space stay escapes: as text they are invisible.
         QTest::newRow("U+2028") << QStringLiteral("a\u2028b\u2028");
         QTest::newRow("U+2029") << QStringLiteral("a\u2029b");
         QTest::newRow("no-break spaces") << QStringLiteral("\u00A0a\u00A0\u00A0b\u00A0");

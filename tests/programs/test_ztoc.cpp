@@ -159,6 +159,7 @@ private slots:
     void cutMovesTheWholeTextToTheClipboard() {
         ZTOC& ztoc = openedFromItsTile();
         QGuiApplication::clipboard()->setText(QStringLiteral("прежний текст"));
+        // The no-break space stays an escape: as text it cannot be told from a blank.
         const QString text = QStringLiteral("ђ\u00A0Ћ\tконец ");
         ztoc.text1().setText(text);
         lineOf(ztoc)->setSelection(0, 1);

@@ -1,7 +1,8 @@
 // Every screen of the build, opened the way a user opens it (each launcher tile after the code,
-// then every button and clickable label of the screens reached so), keeps each caption that
-// shows on one line inside its control at design size, and shows every frame's border whole,
-// with no control of the frame over it.
+// then every button and clickable label of the screens reached so), keeps the ink of every
+// caption of its labels, buttons, check boxes, option buttons and frame titles inside the part
+// of its control that shows, in height and in width, and shows every frame's border whole, with
+// no control of the frame over it.
 #include "testing.h"
 
 #include "games/tank_level.h"
@@ -16,7 +17,6 @@
 #include "ui/style.h"
 
 #include <deque>
-#include <map>
 #include <set>
 
 namespace {
@@ -26,7 +26,7 @@ class Walk {
     using Control = ui::Control;
 
 public:
-    QStringList tooWide;
+    QStringList cut;
     QStringList onBorder;
     std::set<QString> met;
 
@@ -96,87 +96,54 @@ private:
         }
     }
 
-    void note(const Control& control, const QString& caption, int needs, int room) {
-        if (needs > room)
-            tooWide << QStringLiteral("%1 \"%2\": %3 px in %4 px")
-                           .arg(where(control), caption)
-                           .arg(needs)
-                           .arg(room);
-    }
-
-    // A caption that wraps counts only in a control one line high: there it has one line.
-    void noteWrapped(const Control& control, const QString& caption, const QRect& area) {
-        if (caption.isEmpty())
+    // A caption whose ink runs past the part of its control that shows is cut.
+    void note(const Control& control, const QString& caption, const QRect& ink, const QRect& room) {
+        if (ink.isEmpty() || room.contains(ink))
             return;
-        const QFontMetrics metrics(control.widget()->font());
-        if (area.height() >= 2 * metrics.lineSpacing())
-            return;
-        note(control, caption, metrics.horizontalAdvance(caption), shownWidth(control, area));
-    }
-
-    // A check box's or an option button's caption: on one line it must fit the shown width;
-    // broken at blanks, every line must fit that width (a word wider than it does not) and all
-    // the lines the area's height.
-    void noteMarked(const Control& control, const QString& caption, const QRect& area) {
-        const QFontMetrics metrics(control.widget()->font());
-        const int room = shownWidth(control, area);
-        if (!ui::captionWraps(metrics, area, caption)) {
-            note(control, caption, metrics.horizontalAdvance(caption), room);
-            return;
-        }
-        int widest = 0;
-        for (const QString& word : caption.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            widest = std::max(widest, metrics.horizontalAdvance(word));
-        note(control, caption, widest, room);
-        const QRect lines = metrics.boundingRect(QRect(0, 0, std::max(room, 1), 10000),
-                                                 Qt::AlignLeft | Qt::TextWordWrap, caption);
-        if (lines.height() > area.height())
-            tooWide << QStringLiteral("%1 \"%2\": %3 px high in %4 px")
-                           .arg(where(control), caption)
-                           .arg(lines.height())
-                           .arg(area.height());
+        const auto box = [](const QRect& r) {
+            return QStringLiteral("%1x%2 at %3,%4")
+                .arg(r.width())
+                .arg(r.height())
+                .arg(r.x())
+                .arg(r.y());
+        };
+        cut << QStringLiteral("%1 \"%2\": ink %3 outside %4")
+                   .arg(where(control), caption, box(ink), box(room));
     }
 
     void measureCaption(const Control& control) {
-        QWidget* widget = control.widget();
-        const QFontMetrics metrics(widget->font());
+        const QWidget* widget = control.widget();
         if (auto* box = dynamic_cast<const ui::CheckBox*>(&control)) {
-            noteMarked(control, box->caption(), contents(*widget, QStyle::SE_CheckBoxContents));
+            note(control, box->caption(), box->captionInk(),
+                 shown(control, ui::shownPart(*widget)));
         } else if (auto* option = dynamic_cast<const ui::OptionButton*>(&control)) {
-            noteMarked(control, option->caption(),
-                       contents(*widget, QStyle::SE_RadioButtonContents));
+            note(control, option->caption(), option->captionInk(),
+                 shown(control, ui::shownPart(*widget)));
         } else if (auto* frame = dynamic_cast<const ui::Frame*>(&control)) {
-            if (!frame->caption().isEmpty())
-                note(control, frame->caption(), frame->captionRect().right() + 1,
-                     frame->borderRect().right() - 1);
+            // The title stands inside the frame's side lines.
+            note(control, frame->caption(), frame->captionInk(),
+                 shown(control, widget->rect().adjusted(2, 0, -2, 0)));
         } else if (auto* label = dynamic_cast<const ui::Label*>(&control)) {
-            noteWrapped(control, label->caption(), widget->rect());
+            note(control, label->caption(), label->captionInk(), shown(control, widget->rect()));
         } else if (auto* button = dynamic_cast<const ui::CommandButton*>(&control)) {
             // The caption stands inside the bevel, three pixels in from every edge.
-            if (button->picture().isNull())
-                noteWrapped(control, button->caption(), widget->rect().adjusted(3, 3, -3, -3));
+            note(control, button->caption(), button->captionInk(),
+                 shown(control, widget->rect().adjusted(3, 3, -3, -3)));
         }
     }
 
-    // Where a check box or an option button shows its caption: right of its mark.
-    static QRect contents(QWidget& widget, QStyle::SubElement element) {
-        QStyleOptionButton option;
-        option.initFrom(&widget);
-        return widget.style()->subElementRect(element, &option, &widget);
-    }
-
-    // How much of a caption's area, from its left end on, shows: a frame shows its controls
-    // inside its border, a screen on its window.
-    static int shownWidth(const Control& control, const QRect& area) {
+    // Of an area of a control, in its pixels, the part that shows: a frame shows its controls
+    // inside its border, a full-screen window what lies on the display. A sizable window shows
+    // what lies past its design size once the user enlarges it.
+    static QRect shown(const Control& control, const QRect& area) {
         const QWidget* widget = control.widget();
-        const QRect placed = area.translated(widget->pos());
-        QRect shown = widget->parentWidget()->rect();
+        QRect room = area;
         if (auto* frame = dynamic_cast<const ui::Frame*>(&control.parent()))
-            shown = frame->borderRect().adjusted(2, 2, -2, -2);
-        // A sizable window shows what lies past its design size once the user enlarges it.
-        else if (control.screen().windowKind() == ui::WindowKind::Ordinary)
-            shown = placed;
-        return std::min(placed.right(), shown.right()) - placed.left() + 1;
+            room &= frame->borderRect().adjusted(2, 2, -2, -2).translated(-widget->pos());
+        else if (control.screen().windowKind() != ui::WindowKind::Ordinary)
+            room &=
+                QRect(-widget->mapTo(control.screen().window(), QPoint(0, 0)), QSize(1280, 800));
+        return room;
     }
 
     // The border shows whole as an etched line, dark grey outside and white inside, over every
@@ -231,34 +198,40 @@ private slots:
         Walk walk;
         walk.run();
         // The walk met every screen of the build, the ones reached only from other screens too.
-        for (const char* name :
-             {"ZMS", "ZemPar", "ZLA", "ZOT", "ZemlorP", "ZC", "ZTE", "FizikaBook", "FizikaTest",
-              "ZemlorGames1Level1", "ZemlorGames1Level2"})
+        for (const char* name : {"ZMS",
+                                 "ZemPar",
+                                 "ZLA",
+                                 "ZOT",
+                                 "ZemlorP",
+                                 "ZTE",
+                                 "ZFA1",
+                                 "ZFA2",
+                                 "ZFA3",
+                                 "ZFA4",
+                                 "ZFA5",
+                                 "ZFA6",
+                                 "ZFA7",
+                                 "ZC",
+                                 "ZP",
+                                 "ZTOC",
+                                 "ZTA",
+                                 "ZemlorC",
+                                 "ZemlorGames1Level1",
+                                 "ZemlorGames1Level2",
+                                 "ZemlorGames2Level1",
+                                 "FizikaBook",
+                                 "FizikaTest",
+                                 "BiologiaTest",
+                                 "Form1",
+                                 "Form2",
+                                 "Form3",
+                                 "frmBiblioteka"})
             QVERIFY2(walk.met.count(QString::fromLatin1(name)), name);
-        // Captions that the stand-in fonts cannot hold at design size, each with its reason.
-        const std::map<QString, const char*> explained = {
-            {QStringLiteral("BiologiaTest.Check1"),
-             "three lines of the stand-in font are 45 px, the box 41 px high; the narrower "
-             "original font's three lines fit"},
-            {QStringLiteral("BiologiaTest.Check46"),
-             "one line high; the stand-in font is wider than the original one"},
-        };
-        QStringList unexplained;
-        for (const QString& entry : walk.tooWide) {
-            const QString control = entry.section(QLatin1Char(' '), 0, 0);
-            // The album pages' hidden box of the View menu: one line high, and the stand-in
-            // font is wider than the original one.
-            const bool albumBox = control.startsWith(QLatin1String("ZFA")) &&
-                                  control.endsWith(QLatin1String(".Check1"));
-            if (explained.count(control) || albumBox)
-                continue;
-            unexplained << entry;
-        }
-        for (const QString& entry : unexplained)
-            qInfo().noquote() << "too wide:" << entry;
+        for (const QString& entry : walk.cut)
+            qInfo().noquote() << "cut:" << entry;
         for (const QString& entry : walk.onBorder)
             qInfo().noquote() << "on a border:" << entry;
-        QCOMPARE(unexplained, QStringList());
+        QCOMPARE(walk.cut, QStringList());
         QCOMPARE(walk.onBorder, QStringList());
     }
 };

@@ -215,12 +215,12 @@ private slots:
         }
         QCOMPARE(shell::wallpaperTargets().size(), std::size_t(created.size()));
         QCOMPARE(shownWallpaper(), 1);
-        QCOMPARE(zms.slideIndex, 1);
         // The new screens' timers run, and the main screen keeps the focus.
         QVERIFY(ui::screen<ZemlorP>().timer1().enabled());
         QVERIFY(zms.visible());
         QVERIFY(zms.text1().widget()->hasFocus());
         QCOMPARE(QApplication::focusWidget(), zms.text1().widget());
+        QCOMPARE(testing::nextSlide(), 2);
     }
 
     void targetsShareTheOnePicture() {
@@ -268,7 +268,7 @@ private slots:
         ZMS& zms = started();
         testing::tick(zms.timer2(), ticks);
         QCOMPARE(shownWallpaper(), shown);
-        QCOMPARE(zms.slideIndex, next);
+        QCOMPARE(testing::nextSlide(), next + 1);
     }
 
     void switchAndChoice_data() {
@@ -311,9 +311,9 @@ private slots:
                 return;
         }
         QCOMPARE(shownWallpaper(), shown);
-        QCOMPARE(ui::screen<ZMS>().slideIndex, next);
         QCOMPARE(testing::selectedOptions(zemlorp), selected);
         QCOMPARE(ui::screen<ZMS>().timer2().enabled(), running);
+        QCOMPARE(testing::nextSlide(), next + 1);
     }
 
     void eachWallpaperOption_data() {
@@ -332,9 +332,9 @@ private slots:
         QCOMPARE(shownWallpaper(), n);
         QCOMPARE(testing::selectedOptions(zemlorp), QStringLiteral("2") + QString::number(n + 2));
         QVERIFY(!zms.timer2().enabled());
-        QCOMPARE(zms.slideIndex, 0);
         QVERIFY(!ui::screen<ZemPar>().visible());
         QVERIFY(zemlorp.visible());
+        QCOMPARE(testing::nextSlide(), 1);
     }
 
     void albumChoosesFromCodeWhileHidden_data() {
@@ -349,7 +349,6 @@ private slots:
         QFETCH(int, ticksBefore);
         ZMS& zms = started();
         testing::tick(zms.timer2(), ticksBefore);
-        const int index = zms.slideIndex;
 
         ZemlorP& zemlorp = ui::screen<ZemlorP>();
         zemlorp.option2().setValue(true);
@@ -361,10 +360,11 @@ private slots:
         QCOMPARE(shownWallpaper(), n);
         QCOMPARE(testing::selectedOptions(zemlorp), QStringLiteral("2") + QString::number(n + 2));
         QVERIFY(!zms.timer2().enabled());
-        QCOMPARE(zms.slideIndex, index);
         QVERIFY(!zemlorp.visible());
         QVERIFY(zms.visible());
         QCOMPARE(zemlorp.image1().picture(), testing::wallpaper(n));
+        // The chosen wallpaper left the slide show where it was.
+        QCOMPARE(testing::nextSlide(), ticksBefore + 1);
     }
 
     void dueTickAfterOffWritesNothing() {
@@ -373,7 +373,7 @@ private slots:
         ui::screen<ZemlorP>().option2().setValue(true);
         zms.timer2().tick();
         QCOMPARE(shownWallpaper(), 2);
-        QCOMPARE(zms.slideIndex, 2);
+        QCOMPARE(testing::nextSlide(), 3);
     }
 
     void backButtonKeepsTheShowOff() {
@@ -482,9 +482,9 @@ private slots:
             checkInvariants(where);
             if (QTest::currentTestFailed())
                 return;
-            QVERIFY2(zms.slideIndex == expectedIndex, qPrintable(where + ": slide index"));
             QVERIFY2(shownWallpaper() == expectedShown, qPrintable(where + ": shown picture"));
         }
+        QCOMPARE(testing::nextSlide(), expectedIndex + 1);
     }
 
     void repeatedWriteDoesNotRepaint() {

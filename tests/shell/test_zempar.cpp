@@ -80,11 +80,18 @@ private slots:
         QVERIFY(!zempar.option1().value());
     }
 
-    void tabbingOntoAnOptionSelectsIt() {
+    // The switch is one Tab stop: Tab leaves it as it is; only the arrow keys change it.
+    void tabLeavesTheSwitchAndArrowsChangeIt() {
         ZemPar& zempar = opened();
         QVERIFY(zempar.option1().widget()->hasFocus());
         QTest::keyClick(zempar.option1().widget(), Qt::Key_Tab);
-        QVERIFY(zempar.option2().widget()->hasFocus());
+        QCOMPARE(zempar.focusedControl(), &zempar.command(1));
+        QVERIFY(zempar.option1().value());
+        QVERIFY(!zempar.option2().value());
+        QTest::keyClick(zempar.command(1).widget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(zempar.focusedControl(), &zempar.option1());
+        QTest::keyClick(zempar.option1().widget(), Qt::Key_Right);
+        QCOMPARE(zempar.focusedControl(), &zempar.option2());
         QVERIFY(zempar.option2().value());
         QVERIFY(!zempar.option1().value());
     }
@@ -339,7 +346,8 @@ private slots:
         typeOnKeypad(zempar, QStringLiteral("60917"));
         testing::clickAt(zempar.command(13));
         QVERIFY(!inChangeMode(zempar));
-        QCOMPARE(zempar.focusedControl(), &zempar.option1());
+        // The focus comes back to the switch at its selected option.
+        QCOMPARE(zempar.focusedControl(), &zempar.option2());
         QVERIFY(zempar.option2().value());
         QVERIFY(!zempar.option1().value());
 

@@ -107,6 +107,17 @@ ui::Picture wallpaper(int n) {
     return ui::screen<ZMS>().image1()(n - 1).picture();
 }
 
+int nextSlide() {
+    ZMS& zms = ui::screen<ZMS>();
+    zms.timer2().setEnabled(true);
+    zms.timer2().tick();
+    for (int n = 1; n <= 7; ++n) {
+        if (zms.image2().picture() == wallpaper(n))
+            return n;
+    }
+    return 0;
+}
+
 QString selectedOptions(const ZemlorP& zemlorp) {
     QString selected;
     for (int number = 1; number <= 9; ++number) {

@@ -50,6 +50,9 @@ ZMS& unlockedMainScreen();
 
 // Wallpaper n (1 to 7) as the main screen holds it.
 ui::Picture wallpaper(int n);
+// The wallpaper (1 to 7) that the slide show shows next: it is switched on and ticks once, and
+// the main screen's background then shows it (0 where it shows none of the seven).
+int nextSlide();
 // The options of the personalization screen that are selected, as one string: "25".
 QString selectedOptions(const ZemlorP& zemlorp);
 

@@ -150,10 +150,29 @@ private slots:
         QCOMPARE(sample.clicksA, 1);
     }
 
-    void tabSelectsButTheLayersOwnMovesDoNot() {
+    // An option chosen from code before the first showing: the showing enters its group there.
+    void firstShowingEntersTheGroupAtItsSelectedOption() {
+        Sample& sample = ui::screen<Sample>();
+        sample.optionB->setValue(true);
+        sample.show();
+        QCOMPARE(sample.focusedControl(), sample.optionB);
+        QVERIFY(sample.optionB->value());
+        QVERIFY(!sample.optionA->value());
+        QCOMPARE(sample.clicksA, 0);
+    }
+
+    // The group is one Tab stop: Tab leaves it and Shift+Tab comes back to its selected option;
+    // an arrow key moves to the other option and selects it.
+    void arrowsSelectButTabAndTheLayersOwnMovesDoNot() {
         Sample& sample = ui::screen<Sample>();
         sample.show();
         QTest::keyClick(sample.window()->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(sample.focusedControl(), sample.front);
+        QTest::keyClick(sample.front->widget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(sample.focusedControl(), sample.optionA);
+        QVERIFY(sample.optionA->value() && !sample.optionB->value());
+        QCOMPARE(sample.clicksB, 0);
+        QTest::keyClick(sample.optionA->widget(), Qt::Key_Down);
         QCOMPARE(sample.focusedControl(), sample.optionB);
         QVERIFY(sample.optionB->value());
         QCOMPARE(sample.clicksB, 1);
@@ -167,6 +186,22 @@ private slots:
         sample.back->setEnabled(false);
         QCOMPARE(sample.focusedControl(), sample.text);
         QVERIFY(!sample.optionA->value() && !sample.optionB->value());
+    }
+
+    // Tab never moves a choice: a group whose selected option cannot take the focus is passed
+    // by, both ways, and its other option stays clear.
+    void tabPassesAGroupWhoseChoiceIsDisabled() {
+        Sample& sample = ui::screen<Sample>();
+        sample.show();
+        sample.optionB->setValue(true);
+        sample.optionB->setEnabled(false);
+        sample.front->takeFocus();
+        QTest::keyClick(sample.front->widget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(sample.focusedControl(), sample.check);
+        QTest::keyClick(sample.check->widget(), Qt::Key_Tab);
+        QCOMPARE(sample.focusedControl(), sample.front);
+        QVERIFY(!sample.optionA->value());
+        QVERIFY(sample.optionB->value());
     }
 
     void tabLeavesAMultiLineBox() {

@@ -1,17 +1,8 @@
-// The slide show: one wallpaper a second on every wallpaper target, and its switch on the
-// personalization screen.
-#include "shell/wallpaper.h"
+// The slide show's switch on the personalization screen (the main screen's Timer2 shows one
+// wallpaper a second on every wallpaper target).
 #include "shell/zemlorp.h"
 #include "shell/zms.h"
 #include "ui/screen_registry.h"
-
-// Only the slide show moves on through the pictures; a chosen wallpaper leaves slideIndex alone.
-void ZMS::timer2Tick() {
-    shell::applyWallpaper(slideIndex);
-    slideIndex = slideIndex + 1;
-    if (slideIndex == 7)
-        slideIndex = 0;
-}
 
 // "Включить": the slide show runs, and no wallpaper stays chosen. The current picture stays
 // until the next tick.
