@@ -17,7 +17,6 @@
 //
 // Every result is one line "key value ..." on stdout; bench/run.py compares it with the floor.
 #include "programs/zte.h"
-#include "shell/launcher.h"
 #include "shell/settings.h"
 #include "shell/zms.h"
 #include "ui/command_button.h"
@@ -172,8 +171,6 @@ int tick() {
 // everything: every screen of the build then exists and its timers tick.
 void openEveryProgram(ZMS& zms, const std::function<void(ui::Screen&)>& whileShown) {
     for (int tile : ZMS::LauncherTiles) {
-        if (!shell::programOfTile(tile))
-            continue;
         zms.command(tile).click();
         for (ui::Screen* screen : ui::screens().created()) {
             if (screen->visible() && screen != &zms) {

@@ -28,7 +28,7 @@ template <class T> void open() {
 
 struct Entry {
     int tile;
-    ProgramOpener open;
+    void (*open)();
 };
 
 // Each tile of the main screen and the screen it opens.
@@ -62,12 +62,13 @@ constexpr Entry Programs[] = {
 
 } // namespace
 
-ProgramOpener programOfTile(int number) {
+void showProgramOfTile(int number) {
     for (const Entry& entry : Programs) {
-        if (entry.tile == number)
-            return entry.open;
+        if (entry.tile == number) {
+            entry.open();
+            return;
+        }
     }
-    return nullptr;
 }
 
 } // namespace shell

@@ -2,11 +2,8 @@
 
 namespace shell {
 
-// Shows the program of a launcher tile.
-using ProgramOpener = void (*)();
-
-// The program that the tile CommandN of the main screen opens, or nullptr where the program is
-// not part of this build.
-ProgramOpener programOfTile(int number);
+// Shows the program that the launcher tile CommandN of the main screen opens; a number that is
+// no launcher tile shows nothing.
+void showProgramOfTile(int number);
 
 } // namespace shell

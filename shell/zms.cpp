@@ -217,16 +217,13 @@ void ZMS::connectHandlers() {
 }
 
 void ZMS::tileClick(int number) {
-    const shell::ProgramOpener open = shell::programOfTile(number);
-    if (!open)
-        return; // a program that is not part of this build opens nothing
     // The biology test stands in its own small window: it is shown before the main screen hides.
     if (number == 33) {
-        open();
+        shell::showProgramOfTile(number);
         hide();
     } else {
         hide();
-        open();
+        shell::showProgramOfTile(number);
     }
 }
 

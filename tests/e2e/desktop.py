@@ -27,11 +27,6 @@ TWIPS_PER_PIXEL = 15
 LIGHT_YELLOW = (255, 255, 128)
 BLACK = (0, 0, 0)
 
-SKIP = 77  # the CTest skip code of a road whose screen is not in the build yet
-
-class Skip(Exception):
-    """The road cannot run against this build (its screen is not built yet)."""
-
 
 class Failure(AssertionError):
     pass
@@ -218,7 +213,7 @@ class Desktop:
         return self
 
     def __exit__(self, kind, value, trace):
-        if kind is not None and not issubclass(kind, Skip):
+        if kind is not None:
             self._report()
         self.close()
         return False

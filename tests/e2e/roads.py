@@ -5,13 +5,11 @@ X clipboard, the process's exit).
 
     roads.py ROAD --zemlor PATH [--source DIR] [--artifacts DIR]
 
-Exit status 0 when the road passes, 77 when its screen is not in the build yet (the tile opens
-nothing and the screen's source is not in the tree), 1 when it fails.
+Exit status 0 when the road passes, 1 when it fails.
 """
 
 import argparse
 import os
-import re
 import signal
 import subprocess
 import sys
@@ -19,13 +17,13 @@ import time
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 
-from desktop import (BLACK, HEIGHT, LIGHT_YELLOW, SKIP, WIDTH, Desktop, Failure, Rect,  # noqa: E402
-                     Skip, check, near, pixel)
+from desktop import (BLACK, HEIGHT, LIGHT_YELLOW, WIDTH, Desktop, Failure, Rect,  # noqa: E402
+                     check, near, pixel)
 import screen_reader as sr  # noqa: E402
 
 ROAD_TIME_LIMIT = 50  # seconds; CTest's own timeout is a little longer
 # Roads that open every screen take longer (see CMakeLists.txt for CTest's timeouts).
-ROAD_TIME_LIMITS = {"accessibility": 280}
+ROAD_TIME_LIMITS = {"accessibility": 110, "window_manager": 110}
 
 DEFAULT_CODE = "60917"
 
@@ -173,36 +171,23 @@ def shuts_down(desktop):
           "a window stays on the display after the end")
 
 
-def opens(desktop, tile, program_shown, name, source):
-    """Clicks a tile and waits for its program. A tile whose program is not part of the build
-    opens nothing: the road is skipped while the program's source is not in the tree."""
+def opens(desktop, tile, program_shown, name):
+    """Clicks a tile and waits for its program to take the main screen's place."""
     desktop.click(tile)
-    deadline = time.monotonic() + 5
-    while time.monotonic() < deadline:
-        shot = desktop.shot()
-        if program_shown(shot) and not ZMS.shown(shot):
-            return shot
-        time.sleep(0.1)
-    if ZMS.shown(desktop.shot()) and not os.path.exists(source):
-        raise Skip(f"{name} is not in this build yet: its tile opens nothing")
-    raise Failure(f"{name} did not open from its tile")
+    return desktop.wait_for(lambda shot: program_shown(shot) and not ZMS.shown(shot), 5,
+                            f"{name} opened from its tile")
 
 
 # The roads
 
 def road_start(desktop, args):
     """Black at first, then within two seconds a wallpaper behind the tiles."""
-    pictures = [os.path.join(args.source, "assets", "zms", f"wallpaper{n}.jpg")
-                for n in range(1, 8)]
-    built = all(os.path.exists(path) for path in pictures)
     # The pictures as the display should show them, made before the clock starts.
-    references = [stretched(path) for path in pictures] if built else []
+    references = wallpaper_references(args)
     points = background_points()
     first = started(desktop)
     check(all(first.at(x, y) == BLACK for x, y in points),
           "the first painted main screen is not black behind its tiles")
-    if not built:
-        raise Skip("the wallpaper pictures are not in this build yet")
 
     def wallpaper_shows(shot):
         return ZMS.shown(shot) and any(matches(shot, picture, points) for picture in references)
@@ -297,8 +282,7 @@ def road_calculator(desktop, args):
     """An operation writes its result into the result label."""
     started(desktop)
     unlock(desktop)
-    empty = opens(desktop, ZMS.calculator, ZC.shown, "The calculator",
-                  os.path.join(args.source, "programs", "zc.h"))
+    empty = opens(desktop, ZMS.calculator, ZC.shown, "The calculator")
     check(empty.dark_pixels(ZC.label1) == 0, "the result label is not empty at the first showing")
     desktop.click(ZC.digit(1))
     desktop.click(ZC.digit(2))  # operand 1: "12"
@@ -361,8 +345,7 @@ def road_chart(desktop, args):
     bar, and the chart stays while the slide show changes the background behind it."""
     started(desktop)
     unlock(desktop)
-    opens(desktop, ZMS.plotting, ZP.shown, "The bar chart",
-          os.path.join(args.source, "programs", "zp.h"))
+    opens(desktop, ZMS.plotting, ZP.shown, "The bar chart")
     for k in range(1, 5):
         desktop.click(ZP.value(k))
         desktop.type(str(k))
@@ -441,8 +424,7 @@ def road_editor(desktop, args):
     """Typing with the on-screen keys, copying, and reading the X clipboard."""
     started(desktop)
     unlock(desktop)
-    opens(desktop, ZMS.text_editor, ZTE.shown, "The text editor",
-          os.path.join(args.source, "programs", "zte.h"))
+    opens(desktop, ZMS.text_editor, ZTE.shown, "The text editor")
     for letter in "ПРИ":
         desktop.click(ZTE.key(letter))
     desktop.click(ZTE.space)
@@ -530,8 +512,7 @@ def road_off_timer(desktop, args):
     screen is in front; the main screen shows the count meanwhile."""
     started(desktop)
     unlock(desktop)
-    opens(desktop, ZMS.off_timer, ZOT.shown, "The off timer",
-          os.path.join(args.source, "shell", "zot.h"))
+    opens(desktop, ZMS.off_timer, ZOT.shown, "The off timer")
     desktop.click(ZOT.text1)
     desktop.type("4")
     desktop.click(ZOT.start)
@@ -610,8 +591,7 @@ def road_album(desktop, args):
     shown_first = nearest_picture(first, references, points)
     desktop.wait_for(lambda shot: nearest_picture(shot, references, points) not in (0, shown_first),
                      5, "the slide show moving on")
-    page = opens(desktop, ZFA.tiles[3], ZFA.shown, "The photo album",
-                 os.path.join(args.source, "programs", "zfa.h"))
+    page = opens(desktop, ZFA.tiles[3], ZFA.shown, "The photo album")
     check(nearest_picture(page, references, ZFA.photo_points()) == 3,
           "page 3 does not show wallpaper 3")
     desktop.click(ZFA.file_title)
@@ -638,8 +618,7 @@ def road_album_keys(desktop, args):
     references = wallpaper_references(args)
     started(desktop)
     unlock(desktop)
-    opens(desktop, ZFA.tiles[1], ZFA.shown, "The photo album",
-          os.path.join(args.source, "programs", "zfa.h"))
+    opens(desktop, ZFA.tiles[1], ZFA.shown, "The photo album")
     points = ZFA.photo_points(step=16)
 
     def on_page(n):
@@ -686,8 +665,7 @@ def road_characters(desktop, args):
     the box."""
     started(desktop)
     unlock(desktop)
-    empty = opens(desktop, ZMS.characters, ZTOC.shown, "The table of characters",
-                  os.path.join(args.source, "programs", "ztoc.h"))
+    empty = opens(desktop, ZMS.characters, ZTOC.shown, "The table of characters")
     desktop.click(ZTOC.key(2400))  # Command1 "¤"
     desktop.click(ZTOC.key(7200))  # Command11 "Ќ"
     desktop.wait_for(lambda shot: shot.difference(empty, ZTOC.text1) > 0.001, 10,
@@ -744,8 +722,7 @@ def road_calendar(desktop, args):
     narrow = Rect(6000, ZemlorC.TOP, 5755, ZemlorC.HEIGHT)
     started(desktop)
     unlock(desktop)
-    opens(desktop, ZMS.calendar, ZemlorC.shown, "The calendar",
-          os.path.join(args.source, "programs", "zemlorc.h"))
+    opens(desktop, ZMS.calendar, ZemlorC.shown, "The calendar")
     sheet2012 = sheet(os.path.join(folder, "calendar2012.jpg"), wide)
     sheet2011 = sheet(os.path.join(folder, "calendar2011.jpg"), narrow)
 
@@ -813,8 +790,7 @@ def road_rocket(desktop, args):
     """Thirteen ">" put the launcher under enemy 3; the laser destroys it."""
     started(desktop)
     unlock(desktop)
-    first = opens(desktop, ZMS.games2, ZG2.shown, "The rocket game",
-                  os.path.join(args.source, "games", "zemlor_games2_level1.h"))
+    first = opens(desktop, ZMS.games2, ZG2.shown, "The rocket game")
     check(enemy3_shown(first), "enemy 3 does not show at the first showing")
     check(grey_pixels(first, ZG2.enemy4) > 500, "enemy 4 does not show at the first showing")
     # Each press a pixel beside the last: the pointer must move for every click.
@@ -874,8 +850,7 @@ def road_biology(desktop, args):
     def small_window(shot):
         return [w for w in windows(desktop) if w[3:] == BiologiaTest.size]
 
-    opens(desktop, ZMS.biology, small_window, "The biology test",
-          os.path.join(args.source, "learning", "biologia_test.h"))
+    opens(desktop, ZMS.biology, small_window, "The biology test")
     shown = windows(desktop)
     check(len(shown) == 1, f"other windows show beside the biology test: {shown}")
     window, x, y, width, height = shown[0]
@@ -938,8 +913,7 @@ def road_history(desktop, args):
     reader = sr.ScreenReader(desktop)
     started(desktop)
     unlock(desktop)
-    opens(desktop, ZMS.history, Form1.shown, "The history test",
-          os.path.join(args.source, "learning", "history_page.h"))
+    opens(desktop, ZMS.history, Form1.shown, "The history test")
 
     def feedback(expected):
         def read():
@@ -965,34 +939,113 @@ def road_history(desktop, args):
 
     desktop.click(Form1.exit)
     desktop.wait_for(ZMS.shown, 10, "the main screen after \"Выход.\"")
-# What a screen reader reads, over AT-SPI
 
-# The window caption of each screen that a tile opens, by the tile's caption.
-WINDOW_CAPTIONS = {
-    "Zemlor Parols": "Zemlor Parols",
-    "Zemlor Off Timer": "Zemlor Off Timer",
-    "Zemlor Personalization": "Zemlor Personalization",
-    "Zemlor Table Of Characters": "Zemlor Table Of Characters",
-    "Zemlor Temporary Adder": "Zemlor Temporary Adder",
-    "Zemlor Limit Applications": "Zemlor Limit Applications",
-    "Zemlor Games 1": "Kravost 2012",
-    "Zemlor Games 2": "Form1",
-    "Zemlor Photo Album 1": "Zemlor Photo Album",
-    "Zemlor Photo Album 2": "Zemlor Photo Album",
-    "Zemlor Photo Album 3": "Zemlor Photo Album",
-    "Zemlor Photo Album 4": "",
-    "Zemlor Photo Album 5": "Zemlor Photo Album",
-    "Zemlor Photo Album 6": "Zemlor Photo Album",
-    "Zemlor Photo Album 7": "Zemlor Photo Album",
-    "Zemlor Testing A Training Program Biology": "",
-    "Zemlor Histori Testing Programm": "Form1",
-    "Zemlor Testing A Training Program Physics": "Zemlor Testing A Training Program Physics",
-    "Zemlor Physics Book": "FizikaBook",
-    "Zemlor Plotting": "Zemlor Plotting",
-    "Zemlor Calculator": "Zemlor Calculator",
-    "Zemlor Calendars": "Zemlor Calendar",
-    "Zemlor Text Editor": "Zemlor Text Editor",
+
+# The screens: window caption, window kind, and the way back to the main screen
+
+FULL_SCREEN, FIXED, ORDINARY = "full screen", "fixed", "ordinary"
+
+
+class Way:
+    """A control that leads from one screen to another: its role and exact caption as a screen
+    reader reads them, its design place where a click presses it, and the title of the label
+    menu that must be opened first to show it (itself a Way), if any."""
+
+    def __init__(self, role, name, place, menu=None):
+        self.role, self.name, self.place, self.menu = role, name, place, menu
+
+
+class Screen:
+    def __init__(self, caption, kind, back):
+        self.caption, self.kind, self.back = caption, kind, back
+
+
+def button_way(name, place, menu=None):
+    return Way(sr.PUSH_BUTTON, name, place, menu)
+
+
+def label_way(name, place):
+    return Way(sr.LABEL, name, place)
+
+
+TO_MAIN = "Назад на Главный Экран"
+ALBUM_FILE = Way(sr.LABEL, "Файл", Rect(0, 0, 2055, 375))
+ALBUM_BACK = button_way("Назад на Главный экран", ZFA.back, ALBUM_FILE)
+HISTORY_EXIT = button_way("Выход.", Form1.exit)
+
+# Every screen by its name, with its way back; the reference text has none of its own: its one
+# button leads to the first history page.
+SCREENS = {
+    "ZMS": Screen("Zemlor Main Screen", FULL_SCREEN, None),
+    "ZemPar": Screen("Zemlor Parols", FULL_SCREEN, button_way(TO_MAIN, Rect(8520, 0, 10695, 855))),
+    "ZLA": Screen("Zemlor Limit Applications", FULL_SCREEN,
+                  button_way(TO_MAIN, Rect(0, 0, 1500, 1500))),
+    "ZOT": Screen("Zemlor Off Timer", FULL_SCREEN, button_way("Закрыть программу", ZOT.back)),
+    "ZemlorP": Screen("Zemlor Personalization", FULL_SCREEN,
+                      button_way(TO_MAIN, Rect(7080, 4320, 1575, 1455))),
+    "ZTE": Screen("Zemlor Text Editor", FULL_SCREEN,
+                  button_way(TO_MAIN, Rect(0, 1800, 1335, 720),
+                              Way(sr.LABEL, "Файл...", Rect(0, 0, 1335, 375)))),
+    "ZFA1": Screen("Zemlor Photo Album", FULL_SCREEN, ALBUM_BACK),
+    "ZFA2": Screen("Zemlor Photo Album", FULL_SCREEN, ALBUM_BACK),
+    "ZFA3": Screen("Zemlor Photo Album", FULL_SCREEN, ALBUM_BACK),
+    "ZFA4": Screen("", FULL_SCREEN, ALBUM_BACK),
+    "ZFA5": Screen("Zemlor Photo Album", FULL_SCREEN, ALBUM_BACK),
+    "ZFA6": Screen("Zemlor Photo Album", FULL_SCREEN, ALBUM_BACK),
+    "ZFA7": Screen("Zemlor Photo Album", FULL_SCREEN, ALBUM_BACK),
+    "ZC": Screen("Zemlor Calculator", FULL_SCREEN, button_way("На Главный Экран", ZC.back)),
+    "ZP": Screen("Zemlor Plotting", FULL_SCREEN, button_way(TO_MAIN, ZP.back)),
+    "ZTOC": Screen("Zemlor Table Of Characters", FULL_SCREEN,
+                   button_way("Назад на Главный  Экран", ZTOC.back)),
+    "ZTA": Screen("Zemlor Temporary Adder", FULL_SCREEN,
+                  button_way(TO_MAIN, Rect(2280, 1440, 1500, 1500))),
+    "ZemlorC": Screen("Zemlor Calendar", FIXED, button_way(TO_MAIN, ZemlorC.back)),
+    "ZemlorGames1Level1": Screen("Kravost 2012", FULL_SCREEN,
+                                 label_way("Выход из игры", Rect(240, 10560, 3855, 1455))),
+    "ZemlorGames1Level2": Screen("Kravost 2012", FULL_SCREEN,
+                                 label_way("Выход из игры", Rect(-120, 10560, 3855, 1455))),
+    "ZemlorGames2Level1": Screen("Form1", FULL_SCREEN, button_way("Выход", ZG2.back)),
+    "FizikaBook": Screen("FizikaBook", FULL_SCREEN,
+                         button_way("Закрыть книгу", Rect(7560, 10200, 7845, 1215))),
+    "FizikaTest": Screen("Zemlor Testing A Training Program Physics", FULL_SCREEN,
+                         button_way("Закрыть программу", Rect(6720, 1800, 6975, 975))),
+    "BiologiaTest": Screen("", ORDINARY, label_way("Закрыть программу", BiologiaTest.label4)),
+    "Form1": Screen("Form1", FULL_SCREEN, HISTORY_EXIT),
+    "Form2": Screen("Form2", FULL_SCREEN, HISTORY_EXIT),
+    "Form3": Screen("Form4", FULL_SCREEN, HISTORY_EXIT),
+    "frmBiblioteka": Screen("Form3", FULL_SCREEN, None),
 }
+
+# The 23 launcher tiles of the main screen in their rows: caption, design place, and the screen
+# each opens.
+TILES = {
+    "Zemlor Parols": (tile(2640, 240), "ZemPar"),
+    "Zemlor Off Timer": (tile(5040, 240), "ZOT"),
+    "Zemlor Personalization": (tile(7440, 240), "ZemlorP"),
+    "Zemlor Table Of Characters": (tile(9840, 240), "ZTOC"),
+    "Zemlor Temporary Adder": (tile(12240, 240), "ZTA"),
+    "Zemlor Limit Applications": (tile(14640, 240), "ZLA"),
+    "Zemlor Games 1": (tile(17040, 240), "ZemlorGames1Level1"),
+    "Zemlor Games 2": (tile(240, 2280), "ZemlorGames2Level1"),
+    "Zemlor Photo Album 7": (tile(2640, 2280), "ZFA7"),
+    "Zemlor Photo Album 6": (tile(5040, 2280), "ZFA6"),
+    "Zemlor Photo Album 5": (tile(7440, 2280), "ZFA5"),
+    "Zemlor Photo Album 4": (tile(9840, 2280), "ZFA4"),
+    "Zemlor Photo Album 3": (tile(12240, 2280), "ZFA3"),
+    "Zemlor Photo Album 2": (tile(14640, 2280), "ZFA2"),
+    "Zemlor Photo Album 1": (tile(17040, 2280), "ZFA1"),
+    "Zemlor Testing A Training Program Biology": (tile(240, 4320), "BiologiaTest"),
+    "Zemlor Histori Testing Programm": (tile(2640, 4320), "Form1"),
+    "Zemlor Testing A Training Program Physics": (tile(5040, 4320), "FizikaTest"),
+    "Zemlor Physics Book": (tile(7440, 4320), "FizikaBook"),
+    "Zemlor Plotting": (tile(9840, 4320), "ZP"),
+    "Zemlor Calculator": (tile(12240, 4320), "ZC"),
+    "Zemlor Calendars": (tile(14640, 4320), "ZemlorC"),
+    "Zemlor Text Editor": (tile(17040, 4320), "ZTE"),
+}
+
+
+# What a screen reader reads, over AT-SPI
 
 # What some screens show at their first showing, as (role, name, state that holds, state that
 # does not); None for no such state.
@@ -1012,10 +1065,6 @@ DESIGN_PLACES = {
     "Zemlor Calculator": [(sr.RADIO_BUTTON, "2", ZC.option2)],
     "Zemlor Text Editor": [(sr.RADIO_BUTTON, "Строчные", ZTE.option2)],
 }
-
-# A control that leads back to the main screen, by its name.
-BACK = re.compile(r"Главн|^Закрыть|^Выход")
-
 
 def announced_well(window):
     """Every push button, check box and option button that shows has a name and the role and
@@ -1060,12 +1109,6 @@ def first_showing(window, caption):
               f"{caption!r}: {kind} {name!r} lies at {seen}, not at {(x0, y0, x1 - x0, y1 - y0)}")
 
 
-def pressable(window):
-    """What the user can press on the window: buttons and labels with a Press action."""
-    return [node for node in sr.walk(window)
-            if sr.role(node) in (sr.PUSH_BUTTON, sr.LABEL) and "Press" in sr.actions(node)]
-
-
 def main_screen_back(reader, timeout=3):
     try:
         reader.window("Zemlor Main Screen", timeout)
@@ -1074,22 +1117,22 @@ def main_screen_back(reader, timeout=3):
         return False
 
 
-def go_back(reader, window):
-    """Presses the screen's way back to the main screen; where it lies in a closed label menu,
-    the menu titles are pressed first. False when no way back was found."""
-    tried = set()
-    while True:
-        for node in pressable(window):
-            if BACK.search(node.name or "") and sr.has_state(node, "enabled"):
-                sr.act(node, "Press")
-                return main_screen_back(reader)
-        titles = [node for node in pressable(window)
-                  if sr.role(node) == sr.LABEL and node.name not in tried]
-        if not titles:
-            return False
-        tried.add(titles[0].name)
-        sr.act(titles[0], "Press")
-        time.sleep(0.2)
+def go_back(reader, window, screen):
+    """Presses the screen's own way back, after the title of the label menu that holds it, and
+    waits for the main screen."""
+    way = SCREENS[screen].back
+    if way.menu is not None:
+        sr.act(sr.find(window, way.menu.role, way.menu.name), "Press")
+
+    def back_control():
+        return next((node for node in sr.walk(window)
+                     if sr.role(node) == way.role and node.name == way.name), None)
+
+    control = reader.wait_for(back_control, 10, f"the {way.role} {way.name!r} on {screen}")
+    check(sr.has_state(control, "enabled"), f"{sr.describe(control)} on {screen} is disabled")
+    sr.act(control, "Press")
+    check(main_screen_back(reader),
+          f"{sr.describe(control)} on {screen} did not lead back to the main screen")
 
 
 def pressed(button):
@@ -1121,9 +1164,10 @@ def unlock_by_reader(reader):
 
 
 def road_accessibility(desktop, args):
-    """A screen reader reads every built screen: the window's caption, each button, check box
-    and option button with its caption, role and state, labels with a click offer Press, the
-    access code shows nowhere. Each screen is opened from its tile through the tile's Press."""
+    """A screen reader reads every screen that a tile opens: the window's caption, each button,
+    check box and option button with its caption, role and state, labels with a click offer
+    Press, the access code shows nowhere. Each screen is opened from its tile through the tile's
+    Press and left through its own way back, which must lead to the main screen."""
     reader = sr.ScreenReader(desktop)
     started(desktop)
     zms = reader.window("Zemlor Main Screen")
@@ -1140,36 +1184,27 @@ def road_accessibility(desktop, args):
                 if sr.role(node) == sr.PUSH_BUTTON and (node.name or "").startswith("Zemlor ")}
 
     tiles = tile_buttons()
-    check(sorted(tiles) == sorted(WINDOW_CAPTIONS), f"the tiles read {sorted(tiles)}")
+    check(sorted(tiles) == sorted(TILES), f"the tiles read {sorted(tiles)}")
     opened = []
-    for tile in list(tiles):
+    for tile in tiles:
         pressed(tiles[tile])
-        # The press is over, so its handler has run: a program that opens shows now.
-        deadline = time.monotonic() + 0.3
-        program = None
-        while program is None and time.monotonic() < deadline:
+        screen = TILES[tile][1]
+
+        # The press is over, so its handler has run: the program shows now, alone.
+        def program():
             shown = reader.windows()
-            if not any(window.name == "Zemlor Main Screen" for window in shown) and shown:
-                program = shown[0]
-            else:
-                time.sleep(0.05)
-        if program is None:
-            check(main_screen_back(reader), f"the tile {tile!r} left no screen shown")
-            continue  # a program that is not in this build yet opens nothing
-        caption = WINDOW_CAPTIONS[tile]
-        check(program.name == caption,
-              f"the tile {tile!r} opened a window named {program.name!r}, not {caption!r}")
-        announced_well(program)
-        first_showing(program, caption)
+            if len(shown) == 1 and shown[0].name != "Zemlor Main Screen":
+                return shown[0]
+            return None
+
+        window = reader.wait_for(program, 5, f"{screen} alone after the tile {tile!r}")
+        caption = SCREENS[screen].caption
+        check(window.name == caption,
+              f"the tile {tile!r} opened a window named {window.name!r}, not {caption!r}")
+        announced_well(window)
+        first_showing(window, caption)
         opened.append(tile)
-        if not go_back(reader, program):
-            # No way back is known for this screen: start again.
-            desktop.start()
-            desktop.wait_for(panel_shown, 30, "the main screen after a new start")
-            zms = unlock_by_reader(reader)
-            tiles = tile_buttons()
-    check("Zemlor Calculator" in opened and "Zemlor Parols" in opened,
-          f"only {opened} opened from their tiles")
+        go_back(reader, window, screen)
     print(f"read {len(opened)} screens: {', '.join(opened)}")
 
 
@@ -1178,96 +1213,6 @@ def road_accessibility(desktop, args):
 def xprop(desktop, window):
     return desktop._x(["xprop", "-id", str(window)], stdout=subprocess.PIPE,
                       check=True).stdout.decode()
-
-
-def window_named(desktop, caption):
-    """The X window that carries the caption, once it shows."""
-    deadline = time.monotonic() + 10
-    while True:
-        result = desktop._x(["xdotool", "search", "--onlyvisible", "--name", f"^{caption}$"],
-                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-        found = result.stdout.split()
-        if len(found) == 1:
-            return int(found[0])
-        check(time.monotonic() < deadline, f"{len(found)} windows named {caption!r} show")
-        time.sleep(0.05)
-
-
-def focused_window(desktop):
-    return int(desktop._x(["xdotool", "getwindowfocus"], stdout=subprocess.PIPE,
-                          check=True).stdout)
-
-
-def full_screen_in_front(desktop, caption):
-    """The screen's window covers the display, full screen without a task-bar entry or an
-    owner, and holds the keyboard focus."""
-    window = window_named(desktop, caption)
-    geometry = desktop._x(["xwininfo", "-id", str(window)], stdout=subprocess.PIPE,
-                          check=True).stdout.decode()
-    for line in ("Absolute upper-left X:  0", "Absolute upper-left Y:  0",
-                 f"Width: {WIDTH}", f"Height: {HEIGHT}"):
-        check(line in geometry, f"{caption!r} does not cover the display: {geometry}")
-    properties = xprop(desktop, window)
-    state = next((line for line in properties.splitlines()
-                  if line.startswith("_NET_WM_STATE(")), "")
-    for hint in ("_NET_WM_STATE_FULLSCREEN", "_NET_WM_STATE_SKIP_TASKBAR"):
-        check(hint in state, f"{caption!r} lacks {hint}: {state!r}")
-    check("WM_TRANSIENT_FOR" not in properties, f"{caption!r} has an owner window")
-    check("_NET_WM_WINDOW_TYPE_NORMAL" in properties, f"{caption!r} is not a normal window")
-    deadline = time.monotonic() + 5
-    while focused_window(desktop) != window:
-        check(time.monotonic() < deadline, f"{caption!r} does not hold the keyboard focus")
-        time.sleep(0.05)
-
-
-def road_window_manager(desktop, args):
-    """Under openbox the screens are full-screen windows in front; a handover leaves the next
-    screen in front with the keyboard focus, and typing reaches it. The calendar is a borderless
-    window at the top left, the biology test an ordinary window."""
-    started(desktop)
-    full_screen_in_front(desktop, "Zemlor Main Screen")
-    unlock(desktop)
-    opens(desktop, ZMS.calculator, ZC.shown, "The calculator",
-          os.path.join(args.source, "programs", "zc.h"))
-    full_screen_in_front(desktop, "Zemlor Calculator")
-    desktop.click(ZC.back)
-    desktop.wait_for(ZMS.shown, 10, "the main screen after \"На Главный Экран\"")
-    full_screen_in_front(desktop, "Zemlor Main Screen")
-
-    # The calendar: borderless at the display's top left, its design size, no task-bar entry.
-    opens(desktop, ZMS.calendar, ZemlorC.shown, "The calendar",
-          os.path.join(args.source, "programs", "zemlorc.h"))
-    window = window_named(desktop, "Zemlor Calendar")
-    properties = xprop(desktop, window)
-    check("_NET_FRAME_EXTENTS(CARDINAL) = 0, 0, 0, 0" in properties,
-          f"the calendar has a frame: {properties}")
-    state = property_line(properties, "_NET_WM_STATE(")
-    check("_NET_WM_STATE_SKIP_TASKBAR" in state and "_NET_WM_STATE_FULLSCREEN" not in state,
-          f"the calendar's state is {state!r}")
-    check(placed(desktop, window) == (0, 0, WIDTH, HEIGHT),
-          f"the calendar lies at {placed(desktop, window)}")
-    desktop.click(ZemlorC.back)
-    desktop.wait_for(ZMS.shown, 10, "the main screen after the calendar")
-
-    # The biology test: an ordinary window with a title bar and its empty caption, a task-bar
-    # entry, movable and sizable.
-    desktop.click(ZMS.biology)
-    deadline = time.monotonic() + 10
-    while placed(desktop, focused_window(desktop))[2:] != BiologiaTest.size:
-        check(time.monotonic() < deadline, "the biology test does not hold the keyboard focus")
-        time.sleep(0.05)
-    properties = xprop(desktop, focused_window(desktop))
-    extents = property_line(properties, "_NET_FRAME_EXTENTS(")
-    check(extents and int(extents.split("=")[1].split(",")[2]) > 0,
-          f"the biology test has no title bar: {extents!r}")
-    check("_NET_WM_STATE_SKIP_TASKBAR" not in property_line(properties, "_NET_WM_STATE("),
-          "the biology test has no task-bar entry")
-    title = property_line(properties, "_NET_WM_NAME(")
-    check(title and title.split("=", 1)[1].strip() in ("", '""'),
-          f"the biology test's title is not empty: {title!r}")
-    allowed = property_line(properties, "_NET_WM_ALLOWED_ACTIONS(")
-    for action in ("_NET_WM_ACTION_MOVE", "_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_CLOSE"):
-        check(action in allowed, f"the biology test lacks {action}: {allowed!r}")
 
 
 def property_line(properties, name):
@@ -1280,6 +1225,172 @@ def placed(desktop, window):
         ["xdotool", "getwindowgeometry", "--shell", str(window)], stdout=subprocess.PIPE,
         check=True).stdout.decode().split())
     return tuple(int(values[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
+
+
+def focused_window(desktop):
+    return int(desktop._x(["xdotool", "getwindowfocus"], stdout=subprocess.PIPE,
+                          check=True).stdout)
+
+
+def window_title(desktop, window):
+    """The title that the window gives the window manager (_NET_WM_NAME), or None for none."""
+    line = property_line(xprop(desktop, window), "_NET_WM_NAME(")
+    if not line:
+        return None
+    value = line.split("=", 1)[1].strip()
+    return value[1:-1] if value.startswith('"') and value.endswith('"') else value
+
+
+def shown_window(desktop, screen, previous=None):
+    """The program's one shown window, once it carries the screen's caption (and, after a
+    handover, is another window than the one before)."""
+    caption = SCREENS[screen].caption
+    deadline = time.monotonic() + 10
+    while True:
+        found = desktop._x(["xdotool", "search", "--onlyvisible", "--class", "zemlor"],
+                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL).stdout.split()
+        titles = [window_title(desktop, int(window)) for window in found]
+        if titles == [caption] and int(found[0]) != previous:
+            return int(found[0])
+        check(time.monotonic() < deadline,
+              f"{screen}: the program shows the windows {titles}, not one window {caption!r}")
+        time.sleep(0.05)
+
+
+def window_as_designed(desktop, screen, previous=None):
+    """The screen shows as its kind of window, alone, with its caption, without an owner, in
+    front with the keyboard focus. Full screen: covers the display, full-screen state, no
+    task-bar entry. Fixed: borderless at the display's top left in its design size, no task-bar
+    entry, not full screen. Ordinary: a title bar, a task-bar entry, movable, sizable and
+    closable, its inner area the design size. Gives the window."""
+    window = shown_window(desktop, screen, previous)
+    kind = SCREENS[screen].kind
+    properties = xprop(desktop, window)
+    state = property_line(properties, "_NET_WM_STATE(")
+    extents = property_line(properties, "_NET_FRAME_EXTENTS(")
+    where = placed(desktop, window)
+    check("WM_TRANSIENT_FOR" not in properties, f"{screen} has an owner window")
+    check("_NET_WM_WINDOW_TYPE_NORMAL" in property_line(properties, "_NET_WM_WINDOW_TYPE("),
+          f"{screen} is not a normal window")
+    check(("_NET_WM_STATE_FULLSCREEN" in state) == (kind == FULL_SCREEN),
+          f"{screen}, a {kind} window, has the state {state!r}")
+    check(("_NET_WM_STATE_SKIP_TASKBAR" in state) == (kind != ORDINARY),
+          f"{screen}, a {kind} window, has the state {state!r}")
+    check("_NET_WM_STATE_MAXIMIZED" not in state, f"{screen} is maximized: {state!r}")
+    if kind == ORDINARY:
+        check(extents and int(extents.split("=")[1].split(",")[2]) > 0,
+              f"{screen} has no title bar: {extents!r}")
+        check(where[2:] == BiologiaTest.size, f"{screen}'s inner area is {where[2:]}")
+        allowed = property_line(properties, "_NET_WM_ALLOWED_ACTIONS(")
+        for action in ("_NET_WM_ACTION_MOVE", "_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_CLOSE"):
+            check(action in allowed, f"{screen} lacks {action}: {allowed!r}")
+    else:
+        check(where == (0, 0, WIDTH, HEIGHT), f"{screen} lies at {where}, not over the display")
+    if kind == FIXED:
+        check("_NET_FRAME_EXTENTS(CARDINAL) = 0, 0, 0, 0" in properties,
+              f"{screen} has a frame: {extents!r}")
+    deadline = time.monotonic() + 5
+    while focused_window(desktop) != window:
+        check(time.monotonic() < deadline, f"{screen} does not hold the keyboard focus")
+        time.sleep(0.05)
+    return window
+
+
+class Pointer:
+    """Clicks at controls of a window, each click a pixel beside the last at the same control
+    (the pointer must move for every click)."""
+
+    def __init__(self, desktop):
+        self.desktop = desktop
+        self.aside = 0
+
+    def click(self, window, rect):
+        x, y, _, _ = placed(self.desktop, window)
+        self.aside = 1 - self.aside
+        self.desktop.click(rect.moved(x + self.aside, y))
+
+    def way(self, window, way):
+        """Presses a way: opens its label menu first, where it lies in one."""
+        if way.menu is not None:
+            self.click(window, way.menu.place)
+            corners = way.place.fill_points()[:4]
+            self.desktop.wait_for(lambda shot: all(near(shot.at(x, y), LIGHT_YELLOW)
+                                                   for x, y in corners), 10,
+                                  f"{way.name!r} shown by {way.menu.name!r}")
+        self.click(window, way.place)
+
+
+# The label row of the first tank level: the moves, the shot and the six targets' places.
+class Tank:
+    TOP, HEIGHT = 10560, 1455
+    left_far = Rect(6240, TOP, 1095, HEIGHT)  # "<<", 1200 to the left
+    left = Rect(7320, TOP, 495, HEIGHT)  # "<", 120 to the left
+    fire = Rect(7800, TOP, 2175, HEIGHT)  # "Огонь!"
+    right = Rect(9960, TOP, 495, HEIGHT)  # ">", 120 to the right
+    right_far = Rect(10440, TOP, 1095, HEIGHT)  # ">>", 1200 to the right
+    START = 7920
+    TARGETS = (6720, 9480, 12120, 14760, 3600, 240)  # in the order the road shoots them
+
+
+def win_tank_level1(pointer, window):
+    """Drives the tank under each target in turn and shoots it down."""
+    at = Tank.START
+    for target in Tank.TARGETS:
+        far, near_steps = divmod(abs(target - at), 1200)
+        rightwards = target > at
+        for _ in range(far):
+            pointer.click(window, Tank.right_far if rightwards else Tank.left_far)
+        for _ in range(near_steps // 120):
+            pointer.click(window, Tank.right if rightwards else Tank.left)
+        pointer.click(window, Tank.fire)
+        at = target
+
+
+# The screens reached only from another screen, each by its control, in the order the road
+# walks them from the screen that a tile opens; the walk ends where its last step leads.
+ONWARD = {
+    "FizikaBook": [(button_way("Перейти к практике", Rect(0, 10200, 7600, 1215)),
+                    "FizikaTest")],
+    "Form1": [(button_way("Следующий вопрос.", Rect(4680, 6600, 9855, 1815)), "Form2"),
+              (button_way("Следующий вопрос.", Rect(4680, 6720, 9855, 1815)), "Form3"),
+              (button_way("Библиотека.", Rect(4680, 8400, 9855, 1815)), "frmBiblioteka"),
+              (button_way("Продолжить тест", Rect(0, 11160, 19200, 855)), "Form1")],
+}
+
+
+def road_window_manager(desktop, args):
+    """Under openbox every screen shows as the window its kind says, with its caption and
+    state, alone and in front with the keyboard focus: each screen a tile opens, the screens
+    reached from them (the physics test from the book, the history pages and the reference
+    text, the second tank level by a won first one), and the main screen after each way back."""
+    pointer = Pointer(desktop)
+    started(desktop)
+    window = window_as_designed(desktop, "ZMS")
+    unlock(desktop)
+    seen = {"ZMS"}
+    for place, screen in TILES.values():
+        pointer.click(window, place)
+        window = window_as_designed(desktop, screen, window)
+        seen.add(screen)
+        for way, onward in ONWARD.get(screen, []):
+            pointer.way(window, way)
+            window = window_as_designed(desktop, onward, window)
+            screen = onward
+            seen.add(screen)
+        if screen == "ZemlorGames1Level1":
+            win_tank_level1(pointer, window)
+            screen = "ZemlorGames1Level2"
+            window = window_as_designed(desktop, screen, window)
+            seen.add(screen)
+        if SCREENS[screen].kind == ORDINARY:
+            # The user moves the small window to the corner and enlarges it over its layout.
+            desktop._x(["xdotool", "windowmove", "--sync", str(window), "0", "0"], check=True)
+            desktop._x(["xdotool", "windowsize", "--sync", str(window),
+                        *map(str, BiologiaTest.whole)], check=True)
+        pointer.way(window, SCREENS[screen].back)
+        window = window_as_designed(desktop, "ZMS", window)
+    check(seen == set(SCREENS), f"the road never saw {sorted(set(SCREENS) - seen)}")
+    print(f"saw {len(seen)} screens under openbox")
 
 
 # The roads that read the program as a screen reader does: their desktop has the accessibility
@@ -1313,7 +1424,7 @@ def main():
     parser.add_argument("road", choices=sorted(ROADS))
     parser.add_argument("--zemlor", required=True, help="the zemlor executable")
     parser.add_argument("--source", default=os.path.join(os.path.dirname(__file__), "..", ".."),
-                        help="the source tree (to tell a screen not built yet)")
+                        help="the source tree (for the design pictures)")
     parser.add_argument("--artifacts", help="where a failing road leaves its last screenshot")
     args = parser.parse_args()
 
@@ -1329,9 +1440,6 @@ def main():
                      window_manager=args.road == "window_manager",
                      accessibility=args.road in READ_BY_SCREEN_READER) as desktop:
             ROADS[args.road](desktop, args)
-    except Skip as skip:
-        print(f"skipped: {skip}")
-        return SKIP
     except Failure as failure:
         print(f"FAILED: {failure}", file=sys.stderr)
         return 1

@@ -6,7 +6,6 @@
 #include "testing.h"
 
 #include "games/tank_level.h"
-#include "shell/launcher.h"
 #include "shell/zms.h"
 #include "ui/check_box.h"
 #include "ui/command_button.h"
@@ -34,12 +33,9 @@ public:
     void run() {
         ZMS& zms = testing::unlockedMainScreen();
         measureNew();
-        for (Control* child : zms.children()) {
-            auto* tile = dynamic_cast<ui::CommandButton*>(child);
-            if (!tile || !shell::programOfTile(numberOf(*tile)))
-                continue;
+        for (const int tile : ZMS::LauncherTiles) {
             zms.show();
-            tile->click();
+            zms.command(tile).click();
             measureNew();
         }
         // A screen that no click opens: the second tank level comes only after a won first one.
@@ -53,12 +49,6 @@ public:
     }
 
 private:
-    static int numberOf(const Control& control) {
-        QString digits = control.name();
-        digits.remove(QStringLiteral("Command"));
-        return digits.toInt();
-    }
-
     static QString where(const Control& control) {
         return control.screen().name() + QLatin1Char('.') + control.name();
     }

@@ -1,6 +1,5 @@
 #include "testing.h"
 
-#include "shell/launcher.h"
 #include "shell/zms.h"
 #include "shell/zot.h"
 #include "ui/screen_registry.h"
@@ -21,64 +20,63 @@ private slots:
 
     void tiles_data() {
         QTest::addColumn<int>("tile");
+        QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("screen");
-        const std::pair<int, const char*> tiles[] = {
-            {20, "ZemPar"},
-            {14, "ZOT"},
-            {6, "ZemlorP"},
-            {17, "ZTOC"},
-            {18, "ZTA"},
-            {37, "ZLA"},
-            {12, "ZemlorGames1Level1"},
-            {19, "ZemlorGames2Level1"},
-            {11, "ZFA7"},
-            {10, "ZFA6"},
-            {9, "ZFA5"},
-            {8, "ZFA4"},
-            {5, "ZFA3"},
-            {4, "ZFA2"},
-            {3, "ZFA1"},
-            {33, "BiologiaTest"},
-            {35, "Form1"},
-            {13, "FizikaTest"},
-            {16, "FizikaBook"},
-            {15, "ZP"},
-            {7, "ZC"},
-            {34, "ZemlorC"},
-            {2, "ZTE"},
+        struct Tile {
+            int number;
+            const char* caption;
+            const char* screen;
         };
-        for (const auto& [tile, screen] : tiles)
-            QTest::addRow("Command%d %s", tile, screen) << tile << QString::fromLatin1(screen);
+        const Tile tiles[] = {
+            {20, "Zemlor Parols", "ZemPar"},
+            {14, "Zemlor Off Timer", "ZOT"},
+            {6, "Zemlor Personalization", "ZemlorP"},
+            {17, "Zemlor Table Of Characters", "ZTOC"},
+            {18, "Zemlor Temporary Adder", "ZTA"},
+            {37, "Zemlor Limit Applications", "ZLA"},
+            {12, "Zemlor Games 1", "ZemlorGames1Level1"},
+            {19, "Zemlor Games 2", "ZemlorGames2Level1"},
+            {11, "Zemlor Photo Album 7", "ZFA7"},
+            {10, "Zemlor Photo Album 6", "ZFA6"},
+            {9, "Zemlor Photo Album 5", "ZFA5"},
+            {8, "Zemlor Photo Album 4", "ZFA4"},
+            {5, "Zemlor Photo Album 3", "ZFA3"},
+            {4, "Zemlor Photo Album 2", "ZFA2"},
+            {3, "Zemlor Photo Album 1", "ZFA1"},
+            {33, "Zemlor Testing A Training Program Biology", "BiologiaTest"},
+            {35, "Zemlor Histori Testing Programm", "Form1"},
+            {13, "Zemlor Testing A Training Program Physics", "FizikaTest"},
+            {16, "Zemlor Physics Book", "FizikaBook"},
+            {15, "Zemlor Plotting", "ZP"},
+            {7, "Zemlor Calculator", "ZC"},
+            {34, "Zemlor Calendars", "ZemlorC"},
+            {2, "Zemlor Text Editor", "ZTE"},
+        };
+        for (const Tile& tile : tiles)
+            QTest::addRow("Command%d %s", tile.number, tile.screen)
+                << tile.number << QString::fromLatin1(tile.caption)
+                << QString::fromLatin1(tile.screen);
     }
-    // A tile hides the main screen and shows its program; a tile whose program is not part of
-    // the build does nothing at all.
+    // A tile hides the main screen and shows its program, which is then the one screen shown.
     void tiles() {
         QFETCH(int, tile);
+        QFETCH(QString, caption);
         QFETCH(QString, screen);
         ZMS& zms = unlocked();
-        const std::size_t screensBefore = ui::screens().created().size();
-        const bool built = shell::programOfTile(tile) != nullptr;
-        zms.command(tile).click();
-        if (built) {
-            ui::Screen* program = ui::screens().byName(screen);
-            QVERIFY(program);
-            QVERIFY(program->visible());
-            QVERIFY(!zms.visible());
-        } else {
-            QVERIFY(zms.visible());
-            QCOMPARE(ui::screens().created().size(), screensBefore);
+        QCOMPARE(zms.command(tile).caption(), caption);
+        testing::clickAt(zms.command(tile));
+        QStringList shown;
+        for (const ui::Screen* created : ui::screens().created()) {
+            if (created->visible())
+                shown << created->name();
         }
+        QCOMPARE(shown, QStringList{screen});
         // The main screen is left as it was.
         QVERIFY(zms.desktopUnlocked());
         for (const int button : ZMS::DesktopButtons) {
             QVERIFY(zms.command(button).visible());
             QVERIFY(zms.command(button).enabled());
         }
-    }
-
-    void theSystemTilesAreBuilt() {
-        for (const int tile : {20, 14, 37})
-            QVERIFY(shell::programOfTile(tile));
     }
 
     void nothingOpensBeforeARightCode() {
@@ -108,8 +106,6 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(bool, shown);
         QFETCH(bool, opens);
-        if (!shell::programOfTile(2))
-            QSKIP("the text editor is not part of this build");
         ZMS& zms = unlocked();
         zms.label02().setCaption(caption);
         zms.label02().setVisible(shown);

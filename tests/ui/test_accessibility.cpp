@@ -91,10 +91,8 @@ void act(const ui::Control& control, const QString& action) {
 void openEveryTile() {
     ZMS& zms = testing::unlockedMainScreen();
     for (int number : ZMS::LauncherTiles) {
-        if (const shell::ProgramOpener open = shell::programOfTile(number)) {
-            zms.hide();
-            open();
-        }
+        zms.hide();
+        shell::showProgramOfTile(number);
     }
 }
 
