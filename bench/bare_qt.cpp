@@ -9,8 +9,10 @@
 //   bare_qt slideshow S       a full-screen window that swaps between two cached full-screen
 //                             pictures once a second: prints the CPU time (ns) over S seconds
 //                             and the time (ns)
-//   bare_qt idle S I...       runs one timer per interval I (ms) doing nothing for S seconds and
-//                             prints the CPU time used (ns)
+//   bare_qt idle S            what the unlocked main screen shows while idle: a full-screen
+//                             window that swaps between two cached full-screen pictures once a
+//                             second and rewrites a clock label each second; prints the CPU time
+//                             (ns) over S seconds and the time (ns)
 //   bare_qt memory            shows one full-screen black window and prints the resident memory
 //
 // It uses no code of the shell, only the same embedded pictures.
@@ -18,6 +20,7 @@
 
 #include <QApplication>
 #include <QImageReader>
+#include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
@@ -149,9 +152,41 @@ int slideshow(int seconds) {
     return 0;
 }
 
-int idle(int seconds, const std::vector<int>& intervals) {
-    const auto timers = idleTimers(intervals);
-    runFor(1000);
+// The idle floor: the slide show's two cached pictures and a clock label that is rewritten each
+// second, as the main screen's clock is.
+int idle(int seconds) {
+    PictureWindow window;
+    const QPixmap pictures[] = {wallpaperAtScreenSize(":/zms/wallpaper1.jpg"),
+                                wallpaperAtScreenSize(":/zms/wallpaper2.jpg")};
+    int shown = 0;
+    window.draw = [&](QPainter& painter) { painter.drawPixmap(0, 0, pictures[shown]); };
+    QLabel clock(&window);
+    clock.setAutoFillBackground(true);
+    clock.setGeometry(0, 0, 160, 32);
+    int elapsed = 0;
+    const auto showClock = [&] {
+        clock.setText(QStringLiteral("%1:%2:%3")
+                          .arg(elapsed / 3600)
+                          .arg(elapsed / 60 % 60, 2, 10, QLatin1Char('0'))
+                          .arg(elapsed % 60, 2, 10, QLatin1Char('0')));
+    };
+    showClock();
+    QTimer swap;
+    swap.setTimerType(Qt::CoarseTimer);
+    QObject::connect(&swap, &QTimer::timeout, [&] {
+        shown = 1 - shown;
+        window.update();
+    });
+    QTimer tick;
+    tick.setTimerType(Qt::CoarseTimer);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        ++elapsed;
+        showClock();
+    });
+    window.show();
+    swap.start(1000);
+    tick.start(1000);
+    runFor(2500);
     const long long cpu = cpuNs();
     const long long wall = steadyNs();
     runFor(seconds * 1000);
@@ -186,10 +221,10 @@ int main(int argc, char** argv) {
     if (mode == QLatin1String("slideshow") && argc > 2)
         return slideshow(std::atoi(argv[2]));
     if (mode == QLatin1String("idle") && argc > 2)
-        return idle(std::atoi(argv[2]), intervalsFrom(3));
+        return idle(std::atoi(argv[2]));
     if (mode == QLatin1String("memory"))
         return memory();
     std::fprintf(stderr, "usage: bare_qt startup INTERVAL...|draw|slideshow SECONDS|"
-                         "idle SECONDS INTERVAL...|memory\n");
+                         "idle SECONDS|memory\n");
     return 2;
 }
