@@ -8,6 +8,7 @@ quickly meanwhile, and a refused cut loses nothing.
 
 import ctypes
 import os
+import signal
 import subprocess
 import sys
 import time
@@ -106,10 +107,63 @@ def answered_within(desktop, what, action, answered):
     check(took < ANSWER_LIMIT, f"{what} took {took:.2f} s")
 
 
+def click_button(desktop, rect, button):
+    """Clicks a button at the middle of the rectangle (xdotool waits long for a pointer moved
+    to where it already is: each click here goes to a place of its own)."""
+    x, y = rect.centre()
+    desktop._x(["xdotool", "mousemove", "--sync", str(x), str(y), "click", str(button)],
+               check=True)
+
+
+def context_menu_opens(desktop, box):
+    """A right click on the box shows its context menu within the limit, the clipboard busy
+    or not; Escape closes it."""
+    before = desktop.shot()
+    x, y = box.centre()
+    below = Rect(x * 15 + 150, y * 15 + 150, 1500, 600)  # where the menu opens, in the box
+    answered_within(desktop, "the context menu with a busy clipboard",
+                    lambda: click_button(desktop, box, 3),
+                    lambda shot: shot.difference(before, below) > 0.05)
+    desktop.key("Escape")
+    desktop.wait_for(lambda shot: shot.difference(before, below) < 0.01, 10,
+                     "the context menu closed")
+
+
+def middle_click_pastes(desktop, ZTE, line, empty):
+    """A middle click on the document pastes the text another program has selected; while
+    that program is stopped, the click changes nothing and the editor answers within the
+    limit (a key clicked after it shows)."""
+    helper = subprocess.Popen(["xclip", "-i", "-selection", "primary", "-quiet"],
+                              env=desktop.environment(), stdin=subprocess.PIPE,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                              start_new_session=True)
+    desktop.helpers.append(helper)
+    helper.stdin.write("Zemlor".encode())
+    helper.stdin.close()
+    deadline = time.monotonic() + 10
+    while desktop._x(["xclip", "-o", "-selection", "primary"], stdout=subprocess.PIPE,
+                     stderr=subprocess.DEVNULL).stdout != b"Zemlor":
+        check(time.monotonic() < deadline, "xclip did not take the primary selection")
+        time.sleep(0.05)
+    click_button(desktop, ZTE.text1, 2)
+    desktop.wait_for(lambda shot: shot.difference(empty, line) > 0.001, 10,
+                     "the middle click's paste")
+    pasted = desktop.shot()
+    os.kill(helper.pid, signal.SIGSTOP)
+    try:
+        answered_within(desktop, "a middle click while the selection's owner is stopped",
+                        lambda: (click_button(desktop, ZTE.text1.moved(20, 20), 2),
+                                 desktop.click(ZTE.key("П"))),
+                        lambda shot: shot.difference(pasted, line) > 0.001)
+    finally:
+        stop(helper)
+
+
 def road_busy_clipboard(desktop, args, roads):
     """Cut in the table of characters, and cut and copy in the text editor, while another
     program takes the clipboard back at once and does not answer: each returns at once, and a
-    refused cut keeps the text where it was."""
+    refused cut keeps the text where it was. The boxes' context menus open meanwhile, and a
+    middle click pastes the primary selection, or nothing while its owner is stopped."""
     ZTOC, ZTE, ZMS = roads.ZTOC, roads.ZTE, roads.ZMS
     roads.started(desktop)
     roads.unlock(desktop)
@@ -135,24 +189,29 @@ def road_busy_clipboard(desktop, args, roads):
             refused = True
             break
     check(refused, "the clipboard took every cut")
+    context_menu_opens(desktop, ZTOC.text1)
     desktop.click(ZTOC.back)
     desktop.wait_for(ZMS.shown, 10, "the main screen after the way back")
 
     roads.opens(desktop, ZMS.text_editor, ZTE.shown, "The text editor",
                 os.path.join(args.source, "programs", "zte.h"))
-    document = ZTE.text1.inside(60, 60, 3000, 600)  # the first line's start
+    line = ZTE.text1.inside(3600, 60, 12000, 600)  # the first line, whose text stands centred
+    empty = desktop.shot()
+    middle_click_pastes(desktop, ZTE, line, empty)
+    context_menu_opens(desktop, ZTE.text1.inside(0, 1200, 6000, 2000))
     for item, name in ((ZTE.copy, "Копировать"), (ZTE.cut, "Вырезать")):
-        if desktop.shot().dark_pixels(document) == 0:
+        if desktop.shot().difference(empty, line) < 0.001:
             for letter in "ПРИ":
                 desktop.click(ZTE.key(letter))
-            desktop.wait_for(lambda shot: shot.dark_pixels(document) > 0, 10, "the typed text")
+            desktop.wait_for(lambda shot: shot.difference(empty, line) > 0.001, 10,
+                             "the typed text")
         typed = desktop.shot()
         desktop.click(ZTE.label2)
         desktop.wait_for(lambda shot: shot.filled(item), 10, "the Edit menu")
         answered_within(desktop, f"\"{name}\" with a busy clipboard",
                         lambda: desktop.click(item), lambda shot: not shot.filled(item))
         if name == "Копировать":
-            desktop.holds(lambda shot: shot.difference(typed, document) < 0.001, 0.5,
+            desktop.holds(lambda shot: shot.difference(typed, line) < 0.001, 0.5,
                           "the document changed by \"Копировать\"")
     stop(thief)
 
