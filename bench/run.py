@@ -117,13 +117,18 @@ def main():
     rows = []
     with Desktop(None, "bench") as desktop:
         bench = Bench(args.build, desktop)
+        # The floor shows what the shell's first frame shows, read from the shell itself.
+        layout = os.path.join(args.build, "bench", "first-frame.txt")
+        with open(layout, "wb") as file:
+            file.write(subprocess.run([bench.shell, "layout"], env=bench.env, timeout=60,
+                                      stdout=subprocess.PIPE, check=True).stdout)
         # Warm the file cache and the fonts once before measuring.
         bench.startup(bench.shell)
-        bench.startup(bench.bare, *START_TIMERS)
+        bench.startup(bench.bare, layout, *START_TIMERS)
         shell_start, bare_start = [], []
         for _ in range(args.repeat):
             shell_start.append(bench.startup(bench.shell))
-            bare_start.append(bench.startup(bench.bare, *START_TIMERS))
+            bare_start.append(bench.startup(bench.bare, layout, *START_TIMERS))
         ms = 1e-6
         ours, floor = statistics.median(shell_start) * ms, statistics.median(bare_start) * ms
         rows.append(("Start-up to the first painted main screen", f"{ours:.1f} ms",
