@@ -1,25 +1,35 @@
 // The floors of the benchmarks: bare Qt Widgets programs that show what the shell shows, and
 // do no work that the shell does not do, measured the same way as the shell.
 //
-//   bare_qt startup I...      shows one full-screen window with one 1920 x 1200 wallpaper decoded
-//                             once at the screen's size, runs one timer per interval I (ms)
-//                             doing nothing, prints the steady clock (ns) once it is painted
+//   bare_qt startup L I...    shows what the shell's first frame shows, read from the layout file
+//                             L (shell_bench layout): one full-screen window, its wallpaper
+//                             decoded once at the screen's size, and a plain Qt button, label or
+//                             line edit for each control, with its place, font, picture and
+//                             text; runs one timer per interval I (ms) doing nothing, prints the
+//                             steady clock (ns) once it is painted
 //   bare_qt draw              prints the mean time and CPU time (ns) of a frame of a full-screen
 //                             window that draws one cached full-screen picture
 //   bare_qt slideshow S       a full-screen window that swaps between two cached full-screen
 //                             pictures once a second: prints the CPU time (ns) over S seconds
 //                             and the time (ns)
-//   bare_qt idle S I...       runs one timer per interval I (ms) doing nothing for S seconds and
-//                             prints the CPU time used (ns)
+//   bare_qt idle S            what the unlocked main screen shows while idle: a full-screen
+//                             window that swaps between two cached full-screen pictures once a
+//                             second and rewrites a clock label each second; prints the CPU time
+//                             (ns) over S seconds and the time (ns)
 //   bare_qt memory            shows one full-screen black window and prints the resident memory
 //
 // It uses no code of the shell, only the same embedded pictures.
 #include "measure.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -85,10 +95,76 @@ std::vector<std::unique_ptr<QTimer>> idleTimers(const std::vector<int>& interval
     return timers;
 }
 
-int startup(const std::vector<int>& intervals) {
+// Builds on the window what one line of the shell's layout shows ("widget KIND X Y W H ENABLED
+// COLOUR FONT PICTURE TEXT"); a picture as large as the window is its wallpaper.
+void addShown(PictureWindow& window, const QList<QByteArray>& fields, QPixmap& wallpaper) {
+    const auto decoded = [](const QByteArray& field) {
+        return QString::fromUtf8(QByteArray::fromPercentEncoding(field.mid(1)));
+    };
+    const QByteArray& kind = fields[1];
+    const QRect place(fields[2].toInt(), fields[3].toInt(), fields[4].toInt(), fields[5].toInt());
+    const QString picture = decoded(fields[9]);
+    const QString text = decoded(fields[10]);
+    if (!picture.isEmpty() && place.size() == window.size() && kind == "box") {
+        wallpaper = wallpaperAtScreenSize(picture.toUtf8().constData());
+        return;
+    }
+    QWidget* widget = nullptr;
+    if (kind == "button") {
+        auto* button = new QPushButton(text, &window);
+        if (!picture.isEmpty()) {
+            const QPixmap pixmap(picture);
+            button->setIcon(pixmap);
+            button->setIconSize(pixmap.size());
+        }
+        widget = button;
+    } else if (kind == "label" || (kind == "box" && !picture.isEmpty())) {
+        auto* label = new QLabel(&window);
+        label->setTextFormat(Qt::PlainText);
+        if (picture.isEmpty())
+            label->setText(text);
+        else
+            label->setPixmap(QPixmap(picture));
+        widget = label;
+    } else if (kind == "line" || kind == "password") {
+        auto* line = new QLineEdit(text, &window);
+        if (kind == "password")
+            line->setEchoMode(QLineEdit::Password);
+        widget = line;
+    } else if (kind == "text") {
+        widget = new QPlainTextEdit(text, &window);
+    } else {
+        widget = new QWidget(&window);
+    }
+    widget->setGeometry(place);
+    widget->setEnabled(fields[6] == "1");
+    if (fields[7] != "-") {
+        widget->setAutoFillBackground(true);
+        QPalette palette = widget->palette();
+        palette.setColor(widget->backgroundRole(), QColor(QString::fromLatin1(fields[7])));
+        widget->setPalette(palette);
+    }
+    QFont font;
+    if (font.fromString(decoded(fields[8])))
+        widget->setFont(font);
+}
+
+int startup(const char* layout, const std::vector<int>& intervals) {
     PictureWindow window;
-    const QPixmap wallpaper = wallpaperAtScreenSize(":/zms/wallpaper1.jpg");
-    window.draw = [&](QPainter& painter) { painter.drawPixmap(0, 0, wallpaper); };
+    QPixmap wallpaper;
+    QFile file(QString::fromLocal8Bit(layout));
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "bare_qt: no layout %s\n", layout);
+        return 2;
+    }
+    while (!file.atEnd()) {
+        const QList<QByteArray> fields = file.readLine().trimmed().split(' ');
+        if (fields.size() == 11 && fields[0] == "widget")
+            addShown(window, fields, wallpaper);
+    }
+    // A first frame without its wallpaper yet shows the window's black.
+    if (!wallpaper.isNull())
+        window.draw = [&](QPainter& painter) { painter.drawPixmap(0, 0, wallpaper); };
     window.painted = &bench::reportPaintedAndExit;
     const auto timers = idleTimers(intervals);
     window.show();
@@ -149,9 +225,41 @@ int slideshow(int seconds) {
     return 0;
 }
 
-int idle(int seconds, const std::vector<int>& intervals) {
-    const auto timers = idleTimers(intervals);
-    runFor(1000);
+// The idle floor: the slide show's two cached pictures and a clock label that is rewritten each
+// second, as the main screen's clock is.
+int idle(int seconds) {
+    PictureWindow window;
+    const QPixmap pictures[] = {wallpaperAtScreenSize(":/zms/wallpaper1.jpg"),
+                                wallpaperAtScreenSize(":/zms/wallpaper2.jpg")};
+    int shown = 0;
+    window.draw = [&](QPainter& painter) { painter.drawPixmap(0, 0, pictures[shown]); };
+    QLabel clock(&window);
+    clock.setAutoFillBackground(true);
+    clock.setGeometry(0, 0, 160, 32);
+    int elapsed = 0;
+    const auto showClock = [&] {
+        clock.setText(QStringLiteral("%1:%2:%3")
+                          .arg(elapsed / 3600)
+                          .arg(elapsed / 60 % 60, 2, 10, QLatin1Char('0'))
+                          .arg(elapsed % 60, 2, 10, QLatin1Char('0')));
+    };
+    showClock();
+    QTimer swap;
+    swap.setTimerType(Qt::CoarseTimer);
+    QObject::connect(&swap, &QTimer::timeout, [&] {
+        shown = 1 - shown;
+        window.update();
+    });
+    QTimer tick;
+    tick.setTimerType(Qt::CoarseTimer);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        ++elapsed;
+        showClock();
+    });
+    window.show();
+    swap.start(1000);
+    tick.start(1000);
+    runFor(2500);
     const long long cpu = cpuNs();
     const long long wall = steadyNs();
     runFor(seconds * 1000);
@@ -179,17 +287,17 @@ int main(int argc, char** argv) {
             intervals.push_back(std::atoi(argv[i]));
         return intervals;
     };
-    if (mode == QLatin1String("startup"))
-        return startup(intervalsFrom(2));
+    if (mode == QLatin1String("startup") && argc > 2)
+        return startup(argv[2], intervalsFrom(3));
     if (mode == QLatin1String("draw"))
         return draw();
     if (mode == QLatin1String("slideshow") && argc > 2)
         return slideshow(std::atoi(argv[2]));
     if (mode == QLatin1String("idle") && argc > 2)
-        return idle(std::atoi(argv[2]), intervalsFrom(3));
+        return idle(std::atoi(argv[2]));
     if (mode == QLatin1String("memory"))
         return memory();
-    std::fprintf(stderr, "usage: bare_qt startup INTERVAL...|draw|slideshow SECONDS|"
-                         "idle SECONDS INTERVAL...|memory\n");
+    std::fprintf(stderr, "usage: bare_qt startup LAYOUT INTERVAL...|draw|slideshow SECONDS|"
+                         "idle SECONDS|memory\n");
     return 2;
 }

@@ -53,12 +53,63 @@ class Bench:
         return painted - started
 
 
+def spread(values, scale=1.0, digits=2, unit=""):
+    """The median of the runs with their least and greatest."""
+    values = [value * scale for value in values]
+    return (statistics.median(values),
+            f"{statistics.median(values):.{digits}f}{unit} "
+            f"({min(values):.{digits}f}-{max(values):.{digits}f})")
+
+
+def idle_rows(bench, seconds, runs, where, every_program=True, slide_show=True):
+    """Idle CPU of the unlocked main screen (and after every program was opened) against the
+    bare window that shows the same, each run `runs` times, the shell and the floor in turn."""
+    def percent(result):
+        return 100 * result[0] / result[1]
+
+    shell, shell_all, floor = [], [], []
+    intervals = []
+    for _ in range(runs):
+        cpu, wall, *intervals = bench.run(bench.shell, "idle", seconds, timeout=seconds + 60)
+        shell.append((cpu, wall))
+        floor.append(bench.run(bench.bare, "idle", seconds, timeout=seconds + 60))
+        if every_program:
+            cpu, wall, *all_intervals = bench.run(bench.shell, "idle", seconds, "all",
+                                                  timeout=seconds + 90)
+            shell_all.append((cpu, wall))
+    ours, ours_text = spread([percent(run) for run in shell], unit=" %")
+    base, base_text = spread([percent(run) for run in floor], unit=" %")
+    rows = [(f"CPU idling unlocked{where}, {seconds} s, median of {runs} (min-max); timers "
+             f"{' '.join(map(str, intervals))} ms", ours_text, base_text,
+             ours / base if base else None, 1.5),
+            (f"  (against one core{where})", f"{ours:.2f} %", "1 % of a core", ours, 1.0)]
+    if every_program:
+        watchers = sum(1 for interval in all_intervals if interval < MINIMUM_INTERVAL)
+        every, every_text = spread([percent(run) for run in shell_all], unit=" %")
+        rows.append((f"CPU idling unlocked after every program was opened{where} "
+                     f"({len(all_intervals)} timers, {watchers} of them watchers)", every_text,
+                     base_text, every / base if base else None, 1.5))
+    if slide_show:
+        # The same runs seen as the slide show with its real timers, against the bare window
+        # that only swaps its two pictures.
+        slides = [bench.run(bench.bare, "slideshow", seconds, timeout=seconds + 60)
+                  for _ in range(runs)]
+        per_s = [cpu / (wall / 1e9) / 1e6 for cpu, wall in shell]
+        ours_s, ours_s_text = spread(per_s, unit=" ms")
+        base_s, base_s_text = spread([cpu / (wall / 1e9) / 1e6 for cpu, wall in slides],
+                                     unit=" ms")
+        rows.append((f"Slide show with its real timers, CPU per second ({seconds} s, unlocked)",
+                     ours_s_text, base_s_text, ours_s / base_s if base_s else None, 2.0))
+    return rows
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build", default=os.path.join(SOURCE, "build-bench"))
     parser.add_argument("--no-build", action="store_true")
     parser.add_argument("--idle", type=int, default=20, help="seconds of idling measured")
     parser.add_argument("--repeat", type=int, default=11, help="runs of the start-up figure")
+    parser.add_argument("--runs", type=int, default=3, help="runs of each idle figure")
     args = parser.parse_args()
     if not args.no_build:
         build(args.build)
@@ -66,13 +117,18 @@ def main():
     rows = []
     with Desktop(None, "bench") as desktop:
         bench = Bench(args.build, desktop)
+        # The floor shows what the shell's first frame shows, read from the shell itself.
+        layout = os.path.join(args.build, "bench", "first-frame.txt")
+        with open(layout, "wb") as file:
+            file.write(subprocess.run([bench.shell, "layout"], env=bench.env, timeout=60,
+                                      stdout=subprocess.PIPE, check=True).stdout)
         # Warm the file cache and the fonts once before measuring.
         bench.startup(bench.shell)
-        bench.startup(bench.bare, *START_TIMERS)
+        bench.startup(bench.bare, layout, *START_TIMERS)
         shell_start, bare_start = [], []
         for _ in range(args.repeat):
             shell_start.append(bench.startup(bench.shell))
-            bare_start.append(bench.startup(bench.bare, *START_TIMERS))
+            bare_start.append(bench.startup(bench.bare, layout, *START_TIMERS))
         ms = 1e-6
         ours, floor = statistics.median(shell_start) * ms, statistics.median(bare_start) * ms
         rows.append(("Start-up to the first painted main screen", f"{ours:.1f} ms",
@@ -87,41 +143,14 @@ def main():
         rows.append(("  (first round: each wallpaper decoded at the screen's size)",
                      f"{first_round / 1e6:.2f} ms", "", None, None))
 
-        cpu, wall, *intervals = bench.run(bench.shell, "idle", args.idle,
-                                          timeout=args.idle + 60)
-        effective = [max(MINIMUM_INTERVAL, interval) for interval in intervals]
-        bare_cpu, bare_wall = bench.run(bench.bare, "idle", args.idle, *effective,
-                                        timeout=args.idle + 60)
-        ours, floor = 100 * cpu / wall, 100 * bare_cpu / bare_wall
-        rows.append((f"CPU idling unlocked, {args.idle} s (timers: "
-                     f"{' '.join(map(str, intervals))} ms)", f"{ours:.2f} % of a core",
-                     f"{floor:.2f} %", ours / floor if floor else None, 3.0))
-        rows.append(("CPU idling unlocked, against one core", f"{ours:.2f} %", "1 % of a core",
-                     ours / 1.0, 1.0))
-        # The same after every program has been opened once: every screen exists and every
-        # timer of the build ticks (the rocket game's among them).
-        all_cpu, all_wall, *all_intervals = bench.run(bench.shell, "idle", args.idle, "all",
-                                                      timeout=args.idle + 90)
-        all_effective = [max(MINIMUM_INTERVAL, interval) for interval in all_intervals]
-        bare_all_cpu, bare_all_wall = bench.run(bench.bare, "idle", args.idle, *all_effective,
-                                                timeout=args.idle + 60)
-        ours_all, floor_all = 100 * all_cpu / all_wall, 100 * bare_all_cpu / bare_all_wall
-        watchers = sum(1 for interval in all_intervals if interval < MINIMUM_INTERVAL)
-        rows.append((f"CPU idling unlocked after every program was opened, {args.idle} s "
-                     f"({len(all_intervals)} timers, {watchers} of them watchers)",
-                     f"{ours_all:.2f} % of a core", f"{floor_all:.2f} %",
-                     ours_all / floor_all if floor_all else None, 3.0))
-        rows.append(("  (against one core)", f"{ours_all:.2f} %", "1 % of a core", ours_all, 1.0))
-        # The same run, seen as the slide show with its real timers: every tick wakes the
-        # shared watcher clock, which a tick driven by hand leaves out.
-        slide_cpu, slide_wall = bench.run(bench.bare, "slideshow", args.idle,
-                                          timeout=args.idle + 60)
-        ours_per_s = cpu / (wall / 1e9) / 1e6
-        floor_per_s = slide_cpu / (slide_wall / 1e9) / 1e6
-        rows.append((f"Slide show with its real timers, CPU per second ({args.idle} s, unlocked)",
-                     f"{ours_per_s:.2f} ms", f"{floor_per_s:.2f} ms",
-                     ours_per_s / floor_per_s if floor_per_s else None, 2.0))
-
+        idle = idle_rows(bench, args.idle, args.runs, "")
+        rows += idle
+    # A screen-reader user's shell: the accessibility bus on, as the screen-reader roads start it.
+    with Desktop(None, "bench", accessibility=True) as reader_desktop:
+        rows += idle_rows(Bench(args.build, reader_desktop), args.idle, args.runs,
+                          ", accessibility bus on", every_program=False, slide_show=False)
+    with Desktop(None, "bench") as desktop:
+        bench = Bench(args.build, desktop)
         keys = [bench.run(bench.shell, "keys") for _ in range(5)]
         on_empty, on_lines, typed_empty, typed_lines, on_paragraph, typed_paragraph = (
             statistics.median(run[i] for run in keys) for i in range(6))

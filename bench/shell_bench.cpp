@@ -2,12 +2,17 @@
 // setting, the application, the main screen shown) and then measures one figure:
 //
 //   shell_bench startup   prints the steady clock (ns) once the main screen is painted
+//   shell_bench layout    prints what the main screen's first frame shows, one line a widget
+//                         (kind, place, enabled, font, picture and text; see bare_qt startup)
 //   shell_bench tick      prints the mean time (ns) of one slide-show tick and its frame, the
 //                         same for the first round of the wallpapers, and its CPU time
 //   shell_bench idle S [all]  unlocks (with "all", also opens every program once and comes
 //                         back), lets the slide show show every wallpaper once, then idles
 //                         S seconds and prints the CPU time used (ns), the time (ns) and the
 //                         intervals of every running timer
+//   shell_bench profile S  idles as "idle S all" does and prints where the CPU time went: per
+//                         timer of the screens (ticks, CPU ns in its handler), per kind of
+//                         event that the event loop delivered (count, CPU ns), and the rest
 //   shell_bench memory    shows every wallpaper, opens every built screen once, prints the
 //                         resident memory (bytes) and the bytes of the pictures as shown
 //   shell_bench keys      opens the text editor and prints the CPU time (ns) of one key press
@@ -23,18 +28,24 @@
 #include "ui/image.h"
 #include "ui/program.h"
 #include "ui/screen_registry.h"
+#include "ui/text_box.h"
 #include "ui/timer.h"
 
 #include "measure.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <tuple>
@@ -134,6 +145,60 @@ int startup() {
     return app->exec();
 }
 
+// What the main screen's first frame shows, for the start-up floor to show the same with plain
+// Qt widgets: one line a shown widget, in painting order, "widget KIND X Y W H ENABLED COLOUR
+// FONT PICTURE TEXT" with the last three percent-encoded after "="; COLOUR is the background the
+// widget fills, or "-".
+void printShown(const ui::Container& container, const QWidget& window) {
+    for (ui::Control* control : container.children()) {
+        if (!control->visible())
+            continue;
+        const QWidget* widget = control->widget();
+        QByteArray kind = "box";
+        QString text;
+        QString picture;
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+            kind = "button";
+            text = button->text();
+        } else if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+            kind = "label";
+            text = label->text();
+        } else if (const auto* line = qobject_cast<const QLineEdit*>(widget)) {
+            kind = line->echoMode() == QLineEdit::Normal ? "line" : "password";
+            text = line->text();
+        } else if (qobject_cast<const QPlainTextEdit*>(widget)) {
+            kind = "text";
+            text = static_cast<const ui::TextBox*>(control)->text();
+        }
+        if (const auto* image = dynamic_cast<const ui::Image*>(control))
+            picture = image->picture().path();
+        if (const auto* button = dynamic_cast<const ui::CommandButton*>(control))
+            picture = button->picture().path();
+        const QPoint at = widget->mapTo(&window, QPoint(0, 0));
+        const QByteArray colour =
+            widget->autoFillBackground()
+                ? widget->palette().color(widget->backgroundRole()).name().toLatin1()
+                : QByteArray("-");
+        std::printf("widget %s %d %d %d %d %d %s =%s =%s =%s\n", kind.constData(), at.x(), at.y(),
+                    widget->width(), widget->height(), widget->isEnabled() ? 1 : 0,
+                    colour.constData(),
+                    widget->font().toString().toUtf8().toPercentEncoding().constData(),
+                    picture.toUtf8().toPercentEncoding().constData(),
+                    text.toUtf8().toPercentEncoding().constData());
+        if (const auto* inner = dynamic_cast<const ui::Container*>(control))
+            printShown(*inner, window);
+    }
+}
+
+int layout() {
+    ZMS& zms = ui::screen<ZMS>();
+    zms.show();
+    paintNow(zms);
+    printShown(zms, *zms.window());
+    std::printf("end\n");
+    return 0;
+}
+
 // One slide-show tick as it happens: the handler writes the targets, and the next frame
 // repaints what changed. Its cost is the time until that frame is painted, and the CPU time
 // of the whole process meanwhile.
@@ -203,6 +268,72 @@ int idle(int seconds, bool everyProgram) {
         }
     }
     std::printf("\n");
+    return 0;
+}
+
+// Notes the CPU time of every event the event loop delivers, by kind (nested events count in
+// the one that sent them).
+class ProfilingApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override {
+        if (!profiling || depth > 0)
+            return QApplication::notify(receiver, event);
+        ++depth;
+        const long long start = processCpuNs();
+        const bool done = QApplication::notify(receiver, event);
+        auto& [count, cpu] = byKind[event->type()];
+        ++count;
+        cpu += processCpuNs() - start;
+        --depth;
+        return done;
+    }
+    bool profiling = false;
+    int depth = 0;
+    std::map<int, std::pair<long long, long long>> byKind;
+};
+
+int profile(int seconds) {
+    ZMS& zms = ui::screen<ZMS>();
+    zms.show();
+    runFor(1500);
+    unlock(zms);
+    openEveryProgram(zms, [](ui::Screen&) { runFor(100); });
+    runFor(7000);
+    struct Spent {
+        long long ticks = 0;
+        long long cpu = 0;
+    };
+    std::map<QString, Spent> byTimer;
+    for (ui::Screen* screen : ui::screens().created()) {
+        for (ui::Timer* timer : screen->timers()) {
+            Spent& spent = byTimer[screen->name() + QLatin1Char('.') + timer->name()];
+            timer->onTick = [handler = timer->onTick, &spent] {
+                const long long start = processCpuNs();
+                if (handler)
+                    handler();
+                ++spent.ticks;
+                spent.cpu += processCpuNs() - start;
+            };
+        }
+    }
+    auto& app = static_cast<ProfilingApplication&>(*qApp);
+    app.profiling = true;
+    const long long cpu = processCpuNs();
+    runFor(seconds * 1000);
+    const long long total = processCpuNs() - cpu;
+    app.profiling = false;
+    std::printf("total %lld\n", total);
+    long long inEvents = 0;
+    for (const auto& [kind, spent] : app.byKind) {
+        std::printf("event %d %lld %lld\n", kind, spent.first, spent.second);
+        inEvents += spent.second;
+    }
+    for (const auto& [name, spent] : byTimer) {
+        if (spent.ticks > 0)
+            std::printf("timer %s %lld %lld\n", qPrintable(name), spent.ticks, spent.cpu);
+    }
+    std::printf("outside %lld\n", total - inEvents);
     return 0;
 }
 
@@ -304,19 +435,23 @@ int main(int argc, char** argv) {
     // The figures that measure one piece of work drive the timers themselves.
     ui::Timer::setDrivenByHand(mode == QLatin1String("tick") || mode == QLatin1String("memory") ||
                                mode == QLatin1String("keys"));
-    QApplication app(argc, argv);
+    ProfilingApplication app(argc, argv);
     ui::prepareApplication(app);
     if (mode == QLatin1String("startup"))
         return startup();
+    if (mode == QLatin1String("layout"))
+        return layout();
     if (mode == QLatin1String("tick"))
         return tick();
     if (mode == QLatin1String("idle"))
         return idle(argc > 2 ? std::atoi(argv[2]) : 20,
                     argc > 3 && QLatin1String(argv[3]) == QLatin1String("all"));
+    if (mode == QLatin1String("profile"))
+        return profile(argc > 2 ? std::atoi(argv[2]) : 20);
     if (mode == QLatin1String("memory"))
         return memory();
     if (mode == QLatin1String("keys"))
         return keys();
-    std::fprintf(stderr, "usage: shell_bench startup|tick|idle SECONDS|memory|keys\n");
+    std::fprintf(stderr, "usage: shell_bench startup|layout|tick|idle SECONDS|memory|keys\n");
     return 2;
 }

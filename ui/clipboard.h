@@ -15,8 +15,13 @@ bool setText(const QString& text);
 // The clipboard's plain text, exactly as it stands; the empty text when it holds no text (no
 // owner, or an owner that offers no text, such as a picture). No value when the program that
 // holds the clipboard does not answer: every paste then changes nothing, where "no text"
-// would empty what it replaces. An owner gets about a second to answer.
+// would empty what it replaces. An owner gets about a second to answer, all of it. None of
+// these calls runs another event of the program meanwhile, and each returns within that second
+// whatever other programs do.
 std::optional<QString> text();
+// The same for the primary selection, the text last selected in any program, which a middle
+// click pastes.
+std::optional<QString> selectionText();
 
 // Tests: while set, the clipboard refuses every change, as when another program holds it.
 void setRefusingForTests(bool refusing);

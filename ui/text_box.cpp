@@ -7,12 +7,15 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
+#include <QStyleHints>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -25,20 +28,33 @@ namespace ui {
 
 namespace {
 
-// Shows a text box's standard context menu with its paste replaced by the box's own, which
-// reads the clipboard as every paste of the system does.
-void showContextMenu(QMenu* menu, const QPoint& at, const std::function<void()>& paste) {
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    // The multi-line editor names its paste item; the single-line one shows only its shortcut.
-    const QString shortcut =
-        QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
-    for (QAction* action : menu->actions()) {
-        if (action->objectName() != QLatin1String("edit-paste") &&
-            !action->text().endsWith(shortcut))
+// A context-menu item's text as the toolkit writes it: the caption and, where the platform
+// shows them, the shortcut after a tab.
+QString itemText(const QString& caption, QKeySequence::StandardKey key) {
+    if (!QGuiApplication::styleHints()->showShortcutsInContextMenus())
+        return caption;
+    return caption + QLatin1Char('\t') + QKeySequence(key).toString(QKeySequence::NativeText);
+}
+
+// True unless the clipboard surely holds no text: an owner that has not answered yet may answer
+// by the time the item is chosen.
+bool mayPaste() {
+    const std::optional<QString> held = clipboard::text();
+    return !held || !held->isEmpty();
+}
+
+// Replaces what an item of the toolkit's own menu does.
+void replaceItem(QMenu* menu, const QString& objectName, const std::function<void()>& action) {
+    for (QAction* item : menu->actions()) {
+        if (item->objectName() != objectName)
             continue;
-        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
-        QObject::connect(action, &QAction::triggered, menu, paste);
+        QObject::disconnect(item, &QAction::triggered, nullptr, nullptr);
+        QObject::connect(item, &QAction::triggered, menu, action);
     }
+}
+
+void showContextMenu(QMenu* menu, const QPoint& at) {
+    menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(at);
 }
 
@@ -55,18 +71,78 @@ public:
     }
 
 protected:
-    // A paste reads the clipboard as every paste of the system does: a clipboard whose owner
-    // does not answer changes nothing.
+    // Copy, cut and paste go through the system's clipboard calls, each bounded in time: a
+    // clipboard whose owner does not answer changes nothing, and a cut that the clipboard
+    // refuses keeps the text.
     void keyPressEvent(QKeyEvent* event) override {
-        if (event != QKeySequence::Paste || isReadOnly()) {
+        if (event == QKeySequence::Paste && !isReadOnly())
+            paste();
+        else if (event == QKeySequence::Copy)
+            copy();
+        else if (event == QKeySequence::Cut)
+            cut();
+        else {
             QLineEdit::keyPressEvent(event);
             return;
         }
         event->accept();
-        paste();
     }
+    // The toolkit's own menu reads the clipboard while it is made, through its long wait: this
+    // one has the same items, and asks the clipboard as every paste does.
     void contextMenuEvent(QContextMenuEvent* event) override {
-        showContextMenu(createStandardContextMenu(), event->globalPos(), [this] { paste(); });
+        auto* menu = new QMenu(this);
+        const bool writable = !isReadOnly();
+        const bool copyable = hasSelectedText() && echoMode() == QLineEdit::Normal;
+        const auto item = [&](const QString& text, bool enabled, const std::function<void()>& act) {
+            QAction* action = menu->addAction(text);
+            action->setEnabled(enabled);
+            QObject::connect(action, &QAction::triggered, menu, act);
+        };
+        if (writable) {
+            item(itemText(QLineEdit::tr("&Undo"), QKeySequence::Undo), isUndoAvailable(),
+                 [this] { undo(); });
+            item(itemText(QLineEdit::tr("&Redo"), QKeySequence::Redo), isRedoAvailable(),
+                 [this] { redo(); });
+            menu->addSeparator();
+            item(itemText(QLineEdit::tr("Cu&t"), QKeySequence::Cut), copyable, [this] { cut(); });
+        }
+        item(itemText(QLineEdit::tr("&Copy"), QKeySequence::Copy), copyable, [this] { copy(); });
+        if (writable) {
+            item(itemText(QLineEdit::tr("&Paste"), QKeySequence::Paste), mayPaste(),
+                 [this] { paste(); });
+            item(QLineEdit::tr("Delete"), !text().isEmpty() && hasSelectedText(), [this] {
+                del();
+                m_owner.userEdited(text());
+            });
+        }
+        if (!menu->isEmpty())
+            menu->addSeparator();
+        item(itemText(QLineEdit::tr("Select All"), QKeySequence::SelectAll),
+             !text().isEmpty() && selectedText() != text(), [this] { selectAll(); });
+        showContextMenu(menu, event->globalPos());
+    }
+    // A middle click pastes the primary selection at the place clicked, by the same rule.
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::MiddleButton)
+            event->accept();
+        else
+            QLineEdit::mousePressEvent(event);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() != Qt::MiddleButton) {
+            QLineEdit::mouseReleaseEvent(event);
+            return;
+        }
+        event->accept();
+        if (isReadOnly())
+            return;
+        const std::optional<QString> pasted = clipboard::selectionText();
+        if (!pasted || pasted->isEmpty())
+            return;
+        deselect();
+        setCursorPosition(cursorPositionAt(event->position().toPoint()));
+        insert(*pasted);
+        m_owner.userEdited(text());
     }
 
 private:
@@ -77,6 +153,19 @@ private:
         if (!pasted || pasted->isEmpty())
             return;
         insert(*pasted);
+        m_owner.userEdited(text());
+    }
+    void copy() {
+        if (hasSelectedText() && echoMode() == QLineEdit::Normal)
+            clipboard::setText(selectedText());
+    }
+    // The selection goes only once the clipboard holds it.
+    void cut() {
+        if (isReadOnly() || !hasSelectedText() || echoMode() != QLineEdit::Normal)
+            return;
+        if (!clipboard::setText(selectedText()))
+            return;
+        del();
         m_owner.userEdited(text());
     }
 
@@ -122,10 +211,19 @@ protected:
             event->accept();
             return;
         }
-        // A paste reads the clipboard as every paste of the system does: a clipboard whose
-        // owner does not answer changes nothing.
+        // Copy, cut and paste go through the system's clipboard calls, each bounded in time: a
+        // clipboard whose owner does not answer changes nothing, and a cut that the clipboard
+        // refuses keeps the text.
         if (event == QKeySequence::Paste && !isReadOnly()) {
             paste();
+            event->accept();
+            return;
+        }
+        if (event == QKeySequence::Copy || event == QKeySequence::Cut) {
+            if (event == QKeySequence::Copy)
+                copy();
+            else
+                cut();
             event->accept();
             return;
         }
@@ -159,9 +257,39 @@ protected:
             m_owner.rebuildDocument();
     }
 
+    // The toolkit's own menu, with its copy, cut and paste made the box's own. Whether it can
+    // paste is asked of the clipboard as every paste asks it, not through the toolkit's wait.
     void contextMenuEvent(QContextMenuEvent* event) override {
-        showContextMenu(createStandardContextMenu(event->pos()), event->globalPos(),
-                        [this] { paste(); });
+        m_menuPastes = mayPaste();
+        m_makingMenu = true;
+        QMenu* menu = createStandardContextMenu(event->pos());
+        m_makingMenu = false;
+        replaceItem(menu, QStringLiteral("edit-paste"), [this] { paste(); });
+        replaceItem(menu, QStringLiteral("edit-copy"), [this] { copy(); });
+        replaceItem(menu, QStringLiteral("edit-cut"), [this] { cut(); });
+        showContextMenu(menu, event->globalPos());
+    }
+
+    // A middle click pastes the primary selection at the place clicked, by the same rule.
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::MiddleButton)
+            event->accept();
+        else
+            QPlainTextEdit::mousePressEvent(event);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() != Qt::MiddleButton) {
+            QPlainTextEdit::mouseReleaseEvent(event);
+            return;
+        }
+        event->accept();
+        if (isReadOnly())
+            return;
+        const std::optional<QString> pasted = clipboard::selectionText();
+        if (!pasted || pasted->isEmpty())
+            return;
+        setTextCursor(cursorForPosition(event->position().toPoint()));
+        m_owner.insertAtCaret(*pasted);
     }
 
     // Pasted and dropped text is plain text, whatever else the clipboard offers, and goes in
@@ -171,13 +299,14 @@ protected:
             m_owner.insertAtCaret(source->text());
     }
     bool canInsertFromMimeData(const QMimeData* source) const override {
+        if (m_makingMenu)
+            return m_menuPastes;
         return source && source->hasText();
     }
     // What a copy, a cut or a drag takes: the exact characters of the selection.
     QMimeData* createMimeDataFromSelection() const override {
-        const QTextCursor cursor = textCursor();
         auto* data = new QMimeData;
-        data->setText(m_owner.m_exact.slice(cursor.selectionStart(), cursor.selectionEnd()));
+        data->setText(selection());
         return data;
     }
 
@@ -189,6 +318,26 @@ private:
         if (pasted && !pasted->isEmpty())
             m_owner.insertAtCaret(*pasted);
     }
+    QString selection() const {
+        const QTextCursor cursor = textCursor();
+        return m_owner.m_exact.slice(cursor.selectionStart(), cursor.selectionEnd());
+    }
+    void copy() {
+        if (textCursor().hasSelection())
+            clipboard::setText(selection());
+    }
+    // The selection goes only once the clipboard holds it.
+    void cut() {
+        QTextCursor cursor = textCursor();
+        if (isReadOnly() || !cursor.hasSelection() || !clipboard::setText(selection()))
+            return;
+        cursor.removeSelectedText();
+        m_owner.settleParagraphs();
+    }
+
+    // While the context menu is made: whether its paste is offered.
+    bool m_makingMenu = false;
+    bool m_menuPastes = false;
 
     // Backspace, Delete and Left beside a display break act on the character beyond it.
     void stepOverDisplayBreak(const QKeyEvent* event) {

@@ -59,6 +59,39 @@ std::optional<Property> property(xcb_connection_t* connection, xcb_window_t wind
     return result;
 }
 
+std::optional<Data> propertyData(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name,
+                                 bool erase) {
+    // Read in pieces of a megabyte: the server deletes the property with the last one.
+    constexpr std::uint32_t PieceLongs = 1 << 18;
+    Data result;
+    std::uint32_t offset = 0;
+    while (true) {
+        const xcb_get_property_cookie_t cookie = xcb_get_property(
+            connection, erase ? 1 : 0, window, name, XCB_ATOM_ANY, offset, PieceLongs);
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+        if (!reply)
+            return std::nullopt;
+        result.type = reply->type;
+        result.format = reply->format;
+        const int length = xcb_get_property_value_length(reply);
+        result.bytes.append(static_cast<const char*>(xcb_get_property_value(reply)), length);
+        const std::uint32_t after = reply->bytes_after;
+        std::free(reply);
+        if (after == 0 || length <= 0 || result.type == XCB_NONE)
+            return result;
+        offset += static_cast<std::uint32_t>(length) / 4;
+    }
+}
+
+bool ownWindow(xcb_window_t window) {
+    xcb_connection_t* x = connection();
+    if (!x)
+        return false;
+    // The server gives each connection its own range of ids.
+    const xcb_setup_t* setup = xcb_get_setup(x);
+    return (window & ~setup->resource_id_mask) == setup->resource_id_base;
+}
+
 bool windowManagerRuns() {
     xcb_connection_t* x = connection();
     if (!x)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <xcb/xcb.h>
 
 #include <cstdint>
@@ -43,5 +44,20 @@ struct Property {
 // answer.
 std::optional<Property> property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name,
                                  bool erase = false);
+
+// A window's property whole, as its bytes: its type (XCB_NONE where the window has no such
+// property), its format (8, 16 or 32 bits a value) and its values in the server's byte order.
+struct Data {
+    xcb_atom_t type = XCB_NONE;
+    int format = 0;
+    QByteArray bytes;
+};
+// Reads the whole property, however long, deleting it afterwards with `erase`; nothing when the
+// server does not answer.
+std::optional<Data> propertyData(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name,
+                                 bool erase = false);
+
+// True when the window was made on the toolkit's own connection, that is by this program.
+bool ownWindow(xcb_window_t window);
 
 } // namespace ui::x11

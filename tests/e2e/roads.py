@@ -20,6 +20,7 @@ sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 from desktop import (BLACK, HEIGHT, LIGHT_YELLOW, WIDTH, Desktop, Failure, Rect,  # noqa: E402
                      check, near, pixel)
 import screen_reader as sr  # noqa: E402
+import clipboard_roads  # noqa: E402
 
 ROAD_TIME_LIMIT = 50  # seconds; CTest's own timeout is a little longer
 # Roads that open every screen take longer (see CMakeLists.txt for CTest's timeouts).
@@ -1416,6 +1417,8 @@ ROADS = {
     "history": road_history,
     "window_manager": road_window_manager,
     "accessibility": road_accessibility,
+    "busy_clipboard": lambda desktop, args: clipboard_roads.road_busy_clipboard(
+        desktop, args, sys.modules[__name__]),
 }
 
 

@@ -21,25 +21,34 @@
 
 namespace {
 
-// Opens the box's context menu with the mouse and chooses its paste.
-void pasteFromContextMenu(QWidget& editor) {
+// Opens the box's context menu with the mouse; the menu shown.
+QMenu* openContextMenu(QWidget& editor) {
     QWidget* target = &editor;
     if (auto* plain = qobject_cast<QPlainTextEdit*>(&editor))
         target = plain->viewport();
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
                             target->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(target, &event);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+// Opens the box's context menu and chooses the enabled item of that caption.
+void chooseFromContextMenu(QWidget& editor, const QString& caption) {
+    QMenu* menu = openContextMenu(editor);
     QVERIFY(menu);
-    const QString shortcut = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
-    QAction* paste = nullptr;
+    QAction* chosen = nullptr;
     for (QAction* action : menu->actions())
-        if (action->text().endsWith(QLatin1Char('\t') + shortcut))
-            paste = action;
-    QVERIFY(paste);
-    QVERIFY(paste->isEnabled());
-    paste->trigger();
+        if (action->text().section(QLatin1Char('\t'), 0, 0) == caption)
+            chosen = action;
+    QVERIFY(chosen);
+    QVERIFY(chosen->isEnabled());
+    chosen->trigger();
     menu->close();
+}
+
+// Opens the box's context menu with the mouse and chooses its paste.
+void pasteFromContextMenu(QWidget& editor) {
+    chooseFromContextMenu(editor, QStringLiteral("&Paste"));
 }
 
 class Boxes : public ui::Screen {
@@ -204,6 +213,96 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("\u00A0,5"));
         QTest::keySequence(&edit, QKeySequence::Paste);
         QCOMPARE(line.text(), QStringLiteral("1\u00A0,52"));
+    }
+
+    // A cut that the clipboard refuses (another program holds it) keeps the selection, by the
+    // keyboard and by the context menu, in both kinds of box; a copy leaves the clipboard as
+    // it was.
+    void refusedCutKeepsTheText_data() {
+        QTest::addColumn<bool>("multiLine");
+        QTest::addColumn<bool>("byMenu");
+        QTest::newRow("multi-line, keyboard") << true << false;
+        QTest::newRow("multi-line, menu") << true << true;
+        QTest::newRow("single-line, keyboard") << false << false;
+        QTest::newRow("single-line, menu") << false << true;
+    }
+    void refusedCutKeepsTheText() {
+        QFETCH(bool, multiLine);
+        QFETCH(bool, byMenu);
+        Boxes& boxes = testing::shown<Boxes>();
+        ui::TextBox& box = multiLine ? *boxes.memo : *boxes.line;
+        box.setText(QStringLiteral("ab c"));
+        if (multiLine)
+            select(box, 1, 3);
+        else
+            static_cast<QLineEdit*>(box.widget())->setSelection(1, 2);
+        QGuiApplication::clipboard()->setText(QStringLiteral("held"));
+        const auto cutOrCopy = [&](QKeySequence::StandardKey key, const QString& item) {
+            if (byMenu)
+                chooseFromContextMenu(*box.widget(), item);
+            else
+                QTest::keySequence(box.widget(), key);
+        };
+        ui::clipboard::setRefusingForTests(true);
+        cutOrCopy(QKeySequence::Cut, QStringLiteral("Cu&t"));
+        QCOMPARE(box.text(), QStringLiteral("ab c"));
+        cutOrCopy(QKeySequence::Copy, QStringLiteral("&Copy"));
+        ui::clipboard::setRefusingForTests(false);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("held"));
+        cutOrCopy(QKeySequence::Cut, QStringLiteral("Cu&t"));
+        QCOMPARE(box.text(), QStringLiteral("ac"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("b "));
+    }
+
+    // The single-line box's context menu has the toolkit's items, each enabled as the
+    // toolkit's own: paste while the clipboard may hold a text, also while its owner has not
+    // answered yet.
+    void lineContextMenu_data() {
+        QTest::addColumn<QString>("clipboard"); // "silent": the owner does not answer
+        QTest::addColumn<bool>("selected");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QString>("items"); // "+" enabled, "-" disabled, "|" a separator
+        QTest::newRow("empty clipboard, nothing selected")
+            << "" << false << false << "-&Undo -&Redo | -Cu&t -&Copy -&Paste -Delete | +Select All";
+        QTest::newRow("a text, all selected")
+            << "x" << true << false << "-&Undo -&Redo | +Cu&t +&Copy +&Paste +Delete | -Select All";
+        QTest::newRow("a silent owner")
+            << "silent" << false << false
+            << "-&Undo -&Redo | -Cu&t -&Copy +&Paste -Delete | +Select All";
+        QTest::newRow("read-only, all selected") << "x" << true << true << "+&Copy | -Select All";
+    }
+    void lineContextMenu() {
+        QFETCH(QString, clipboard);
+        QFETCH(bool, selected);
+        QFETCH(bool, readOnly);
+        QFETCH(QString, items);
+        Boxes& boxes = testing::shown<Boxes>();
+        auto& edit = *static_cast<QLineEdit*>(boxes.line->widget());
+        boxes.line->setText(QStringLiteral("123"));
+        edit.setReadOnly(readOnly);
+        if (selected)
+            edit.selectAll();
+        else
+            edit.deselect();
+        if (clipboard == QLatin1String("silent"))
+            ui::clipboard::setSilentForTests(true);
+        else
+            ui::clipboard::setText(clipboard);
+        QMenu* menu = openContextMenu(edit);
+        QVERIFY(menu);
+        QStringList shown;
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator()) {
+                shown << QStringLiteral("|");
+                continue;
+            }
+            const QString caption = action->text().section(QLatin1Char('\t'), 0, 0);
+            shown << (action->isEnabled() ? QLatin1Char('+') : QLatin1Char('-')) + caption;
+        }
+        menu->close();
+        ui::clipboard::setSilentForTests(false);
+        edit.setReadOnly(false);
+        QCOMPARE(shown.join(QLatin1Char(' ')), items);
     }
 
     // The context menu's paste reads the clipboard by the same rule as the keyboard's: the
