@@ -167,8 +167,7 @@ def road_busy_clipboard(desktop, args, roads):
     ZTOC, ZTE, ZMS = roads.ZTOC, roads.ZTE, roads.ZMS
     roads.started(desktop)
     roads.unlock(desktop)
-    empty = roads.opens(desktop, ZMS.characters, ZTOC.shown, "The table of characters",
-                        os.path.join(args.source, "programs", "ztoc.h"))
+    empty = roads.opens(desktop, ZMS.characters, ZTOC.shown, "The table of characters")
     thief = start_thief(desktop)
     # The server refuses the claim when the other program took the clipboard after the click,
     # and grants it when the click came between two of its takes (the box then empties, as the
@@ -193,8 +192,7 @@ def road_busy_clipboard(desktop, args, roads):
     desktop.click(ZTOC.back)
     desktop.wait_for(ZMS.shown, 10, "the main screen after the way back")
 
-    roads.opens(desktop, ZMS.text_editor, ZTE.shown, "The text editor",
-                os.path.join(args.source, "programs", "zte.h"))
+    roads.opens(desktop, ZMS.text_editor, ZTE.shown, "The text editor")
     line = ZTE.text1.inside(3600, 60, 12000, 600)  # the first line, whose text stands centred
     empty = desktop.shot()
     middle_click_pastes(desktop, ZTE, line, empty)
