@@ -2,6 +2,7 @@
 
 #include "ui/activity.h"
 #include "ui/clipboard.h"
+#include "ui/line_view.h"
 #include "ui/program.h"
 #include "ui/text_box_accessible.h"
 
@@ -11,8 +12,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
+#include <QStyleOptionFrame>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -52,6 +56,19 @@ public:
         setAlignment(Qt::AlignLeft | Qt::AlignTop);
         QObject::connect(this, &QLineEdit::textEdited,
                          [this](const QString& text) { m_owner.userEdited(text); });
+        QObject::connect(this, &QLineEdit::textChanged, [this] { viewChanged(); });
+        QObject::connect(this, &QLineEdit::selectionChanged, [this] { viewChanged(); });
+        QObject::connect(this, &QLineEdit::cursorPositionChanged, [this] { viewChanged(); });
+        // The line edit's inner control blinks the caret with a timer of its own.
+        for (QObject* child : children())
+            if (qstrcmp(child->metaObject()->className(), "QWidgetLineControl") == 0)
+                child->installEventFilter(this);
+    }
+
+    // What the box shows changed (the text, its mask, the alignment, the frame).
+    void viewChanged() {
+        m_view.invalidate();
+        m_caretShown = true;
     }
 
 protected:
@@ -69,6 +86,56 @@ protected:
         showContextMenu(createStandardContextMenu(), event->globalPos(), [this] { paste(); });
     }
 
+    void paintEvent(QPaintEvent* event) override {
+        if (!LineView::wanted(*this)) {
+            m_view.leave();
+            QLineEdit::paintEvent(event);
+            return;
+        }
+        QPainter painter(this);
+        QStyleOptionFrame panel;
+        initStyleOption(&panel);
+        m_view.paint(
+            *this, painter, panel, [this] { return cursorRect(); },
+            m_caretShown && hasFocus() && !isReadOnly());
+    }
+    // The inner control's blink would measure the whole line for the caret's place: a long
+    // line's view takes its ticks and blinks its own caret.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Timer || !m_view.active() || watched == this)
+            return QLineEdit::eventFilter(watched, event);
+        m_caretShown = !m_caretShown;
+        update(m_view.caretRect());
+        return true;
+    }
+    void focusInEvent(QFocusEvent* event) override {
+        m_caretShown = true;
+        QLineEdit::focusInEvent(event);
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        m_view.invalidate();
+        QLineEdit::resizeEvent(event);
+    }
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange ||
+            event->type() == QEvent::LayoutDirectionChange)
+            m_view.invalidate();
+        QLineEdit::changeEvent(event);
+    }
+    // A point in a long line's view is the line edit's point of the same character.
+    void mousePressEvent(QMouseEvent* event) override {
+        forward(event, [this](QMouseEvent* moved) { QLineEdit::mousePressEvent(moved); });
+    }
+    void mouseMoveEvent(QMouseEvent* event) override {
+        forward(event, [this](QMouseEvent* moved) { QLineEdit::mouseMoveEvent(moved); });
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        forward(event, [this](QMouseEvent* moved) { QLineEdit::mouseReleaseEvent(moved); });
+    }
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        forward(event, [this](QMouseEvent* moved) { QLineEdit::mouseDoubleClickEvent(moved); });
+    }
+
 private:
     void paste() {
         if (isReadOnly())
@@ -80,7 +147,23 @@ private:
         m_owner.userEdited(text());
     }
 
+    template <class Handler> void forward(QMouseEvent* event, Handler handler) {
+        if (!m_view.active()) {
+            handler(event);
+            return;
+        }
+        const QPointF at(m_view.editX(qRound(event->position().x())), event->position().y());
+        QMouseEvent moved(event->type(), at, event->scenePosition(), event->globalPosition(),
+                          event->button(), event->buttons(), event->modifiers(),
+                          event->pointingDevice());
+        moved.setTimestamp(event->timestamp());
+        handler(&moved);
+        event->setAccepted(moved.isAccepted());
+    }
+
     TextBox& m_owner;
+    LineView m_view;
+    bool m_caretShown = true;
 };
 
 // The multi-line editor. Its document holds the box's text with every line break as one
@@ -509,9 +592,11 @@ void TextBox::setPasswordChar(const QString& passwordChar) {
         return;
     noteChange();
     m_passwordChar = passwordChar;
-    if (m_lines == Lines::Single)
+    if (m_lines == Lines::Single) {
         static_cast<QLineEdit*>(widget())->setEchoMode(
             passwordChar.isEmpty() ? QLineEdit::Normal : QLineEdit::Password);
+        static_cast<LineWidget*>(widget())->viewChanged();
+    }
 }
 
 void TextBox::setAlignment(Align align) {
@@ -520,6 +605,7 @@ void TextBox::setAlignment(Align align) {
                                                              : Qt::AlignLeft;
     if (m_lines == Lines::Single) {
         static_cast<QLineEdit*>(widget())->setAlignment(horizontal | Qt::AlignTop);
+        static_cast<LineWidget*>(widget())->viewChanged();
     } else {
         auto* document = static_cast<QPlainTextEdit*>(widget())->document();
         QTextOption option = document->defaultTextOption();
@@ -529,11 +615,13 @@ void TextBox::setAlignment(Align align) {
 }
 
 void TextBox::setBorder(bool border) {
-    if (m_lines == Lines::Single)
+    if (m_lines == Lines::Single) {
         static_cast<QLineEdit*>(widget())->setFrame(border);
-    else
+        static_cast<LineWidget*>(widget())->viewChanged();
+    } else {
         static_cast<QPlainTextEdit*>(widget())->setFrameShape(border ? QFrame::StyledPanel
                                                                      : QFrame::NoFrame);
+    }
 }
 
 void TextBox::applyColours() {
