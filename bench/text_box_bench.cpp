@@ -11,6 +11,10 @@
 //                          CHARS characters into the empty focused box and its frame (median)
 //
 // Every result is one line "key value ..." on stdout; bench/run.py compares the two sides.
+#include "programs/zta.h"
+#include "shell/settings.h"
+#include "shell/zms.h"
+#include "ui/command_button.h"
 #include "ui/program.h"
 #include "ui/screen.h"
 #include "ui/screen_registry.h"
@@ -54,6 +58,16 @@ public:
     ui::TextBox* box;
 };
 
+// The access code on the main screen's keypad, as a user unlocks it.
+void unlock(ZMS& zms) {
+    const QString code = shell::initialAccessCode();
+    for (const QChar digit : code) {
+        const int number = digit == QLatin1Char('0') ? 22 : 32 - digit.digitValue();
+        zms.command(number).click();
+    }
+    zms.command(21).click();
+}
+
 // One side of the comparison: the box's widget and how its text is set.
 struct Side {
     QWidget* window = nullptr;
@@ -61,9 +75,21 @@ struct Side {
     std::function<void(const QString&)> setText;
 };
 
-Side makeSide(bool ours, std::unique_ptr<QWidget>& plainWindow) {
+Side makeSide(const QString& kind, std::unique_ptr<QWidget>& plainWindow) {
     Side side;
-    if (ours) {
+    if (kind == QLatin1String("adder")) {
+        ZMS& zms = ui::screen<ZMS>();
+        zms.show();
+        runFor(500);
+        unlock(zms);
+        zms.command(18).click();
+        ZTA& zta = ui::screen<ZTA>();
+        side.window = zta.window();
+        side.box = zta.text(3).widget();
+        side.setText = [&zta](const QString& text) { zta.text(3).setText(text); };
+        return side;
+    }
+    if (kind == QLatin1String("ours")) {
         Bench& bench = ui::screen<Bench>();
         bench.show();
         side.window = bench.window();
@@ -189,12 +215,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QString mode = QString::fromLatin1(argv[1]);
-    const bool ours = QLatin1String(argv[2]) == QLatin1String("ours");
+    const QString kind = QString::fromLatin1(argv[2]);
     const int chars = std::atoi(argv[3]);
+    if (const std::optional<QString> code = shell::loadInitialAccessCode(nullptr))
+        shell::setInitialAccessCode(*code);
     QApplication app(argc, argv);
     ui::prepareApplication(app);
     std::unique_ptr<QWidget> plainWindow;
-    Side side = makeSide(ours, plainWindow);
+    Side side = makeSide(kind, plainWindow);
     runFor(300);
     if (mode == QLatin1String("idle"))
         return idle(side, chars, argc > 4 ? std::atoi(argv[4]) : 10);

@@ -5,6 +5,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextOption>
+#include <QtMath>
 #include <algorithm>
 
 namespace ui {
@@ -84,6 +85,7 @@ void LineView::layOut(const QLineEdit& edit, const QRect& line, const QRect& edi
             at = caretInText;
     }
     m_from = from;
+    m_caretIndex = caret - from;
     m_caretX = caretX;
     m_caretAt = at;
     m_shift = editCaretX - (line.x() + at);
@@ -107,18 +109,19 @@ void LineView::paint(const QLineEdit& edit, QPainter& painter, const QStyleOptio
         m_layout.setCacheEnabled(true);
         m_laidOut = false;
     }
-    const int height =
-        m_layout.lineCount() ? qRound(m_layout.lineAt(0).height()) : edit.fontMetrics().height();
-    int top = contents.y() + VerticalMargin;
-    const Qt::Alignment vertical = edit.alignment() & Qt::AlignVertical_Mask;
-    if (vertical & Qt::AlignBottom)
-        top = contents.bottom() + 1 - height - VerticalMargin;
-    else if (!(vertical & Qt::AlignTop))
-        top = contents.y() + (contents.height() - height + 1) / 2;
-    const QRect line(contents.x() + HorizontalMargin, top, contents.width() - 2 * HorizontalMargin,
-                     height);
+    // The line's place; its height is the laid-out line's.
+    QRect line(contents.x() + HorizontalMargin, contents.y(),
+               contents.width() - 2 * HorizontalMargin, edit.fontMetrics().height());
     if (!m_laidOut)
         layOut(edit, line, editCaret());
+    line.setHeight(qCeil(m_layout.lineAt(0).height()));
+    const Qt::Alignment vertical = edit.alignment() & Qt::AlignVertical_Mask;
+    if (vertical & Qt::AlignBottom)
+        line.moveTop(contents.bottom() + 1 - line.height() - VerticalMargin);
+    else if (vertical & Qt::AlignTop)
+        line.moveTop(contents.y() + VerticalMargin);
+    else
+        line.moveTop(contents.y() + (contents.height() - line.height() + 1) / 2);
 
     const QPalette::ColorGroup group = colourGroup(edit);
     const QPalette& palette = edit.palette();
@@ -142,9 +145,9 @@ void LineView::paint(const QLineEdit& edit, QPainter& painter, const QStyleOptio
     painter.setPen(palette.color(group, QPalette::Text));
     m_layout.draw(&painter, origin, selections);
     const int caretWidth = edit.style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel, &edit);
-    m_caret = QRect(line.x() + m_caretAt, line.y(), std::max(1, caretWidth), line.height());
+    m_caret = QRect(line.x() + m_caretAt - 1, line.y() - 1, caretWidth + 2, line.height() + 2);
     if (caretShown)
-        painter.fillRect(m_caret, palette.brush(group, QPalette::Text));
+        m_layout.drawCursor(&painter, origin, m_caretIndex, caretWidth);
 }
 
 } // namespace ui

@@ -47,6 +47,7 @@ private:
     bool m_laidOut = false;
     bool m_active = false;
     int m_from = 0;       // where the laid-out window starts in the text
+    int m_caretIndex = 0; // the caret's place in the window
     int m_caretAt = 0;    // the caret's distance from the line's left edge, in pixels
     qreal m_caretX = 0;   // the caret's x in the window's layout
     int m_editCaretX = 0; // the caret's x as the line edit places it
