@@ -29,6 +29,11 @@ namespace ui {
 
 namespace {
 
+// How the multi-line editor cuts a long paragraph for display (see keepParagraphsShort).
+constexpr int SplitAbove = 400; // characters in a paragraph
+constexpr int Part = 200;       // characters in a part, at least
+constexpr int LinesAfter = 1;   // lines after the last break besides its own, at least
+
 // Shows a text box's standard context menu with its paste replaced by the box's own, which
 // reads the clipboard as every paste of the system does.
 void showContextMenu(QMenu* menu, const QPoint& at, const std::function<void()>& paste) {
@@ -297,6 +302,66 @@ private:
 
 namespace {
 
+// Where the editor's document would cut the long paragraphs of a text that arrives whole, as
+// indices in the text: at the start of a line where the paragraph wraps, by the rule of
+// keepParagraphsShort. The paragraph is laid out a few thousand characters at a time, each
+// piece from the start of a line, exactly as the document wraps it (a line depends only on
+// the text from its start); the lines near a piece's end are laid out again with the next.
+std::vector<int> displayCuts(const QPlainTextEdit& editor, const QString& text) {
+    std::vector<int> cuts;
+    // The editor wraps its document at the width of its view.
+    const QTextDocument& document = *editor.document();
+    const qreal width = editor.viewport()->width() - 2 * document.documentMargin();
+    if (width <= 0)
+        return cuts;
+    QTextLayout piece;
+    piece.setFont(document.defaultFont());
+    piece.setTextOption(document.defaultTextOption());
+    const QStringView whole(text);
+    const int size = int(text.size());
+    for (int start = 0; start < size;) {
+        int end = start;
+        while (end < size && !ExactText::isBreak(whole[end]))
+            ++end;
+        const QStringView paragraph = whole.mid(start, end - start);
+        if (paragraph.size() + 1 > SplitAbove) {
+            int last = 0;
+            for (int from = 0, reach = 4096;;) {
+                const int to = int(std::min<qsizetype>(paragraph.size(), from + reach));
+                const bool final = to == paragraph.size();
+                piece.setText(paragraph.mid(from, to - from).toString());
+                piece.beginLayout();
+                for (QTextLine line = piece.createLine(); line.isValid(); line = piece.createLine())
+                    line.setLineWidth(width);
+                piece.endLayout();
+                const int lines = piece.lineCount();
+                // A piece that ends before the paragraph keeps its last two lines for the next.
+                const int sure = final ? lines - LinesAfter : lines - 2;
+                if (!final && sure < 2) {
+                    reach *= 2;
+                    continue;
+                }
+                for (int k = 1; k < sure; ++k) {
+                    const int at = from + piece.lineAt(k).textStart();
+                    // After a U+2028 a line starts anyway: a break there would add an empty line.
+                    if (at - last >= Part && paragraph[at - 1] != QChar::LineSeparator) {
+                        cuts.push_back(start + at);
+                        last = at;
+                    }
+                }
+                if (final)
+                    break;
+                from += piece.lineAt(sure).textStart();
+            }
+        }
+        start = end + 1;
+        if (end + 1 < size && whole[end] == QLatin1Char('\r') &&
+            whole[end + 1] == QLatin1Char('\n'))
+            ++start;
+    }
+    return cuts;
+}
+
 QWidget* makeEditor(TextBox& owner, QWidget* parent, TextBox::Lines lines) {
     if (lines == TextBox::Lines::Multi)
         return new PlainWidget(owner, parent);
@@ -332,9 +397,35 @@ void TextBox::setText(const QString& text) {
     m_exact.reset(text);
     forgetHistory();
     if (m_lines == Lines::Multi)
-        writeDocument([&](PlainWidget& editor) { editor.setPlainText(text); });
+        loadDocument(text);
     else
         static_cast<QLineEdit*>(widget())->setText(text);
+}
+
+void TextBox::loadDocument(const QString& text) {
+    auto& editor = *static_cast<PlainWidget*>(widget());
+    const std::vector<int> cuts = displayCuts(editor, text);
+    if (cuts.empty()) {
+        writeDocument([&](PlainWidget&) { editor.setPlainText(text); });
+        return;
+    }
+    QString shown;
+    shown.reserve(text.size() + qsizetype(cuts.size()));
+    std::vector<int> breaks;
+    breaks.reserve(cuts.size());
+    int from = 0;
+    for (const int cut : cuts) {
+        shown += QStringView(text).mid(from, cut - from);
+        shown += QChar(QChar::ParagraphSeparator);
+        breaks.push_back(m_exact.position(cut) + int(breaks.size()));
+        from = cut;
+    }
+    shown += QStringView(text).mid(from);
+    writeDocument([&](PlainWidget&) { editor.setPlainText(shown); });
+    m_exact.addDisplayBreaks(breaks);
+    // The parts keep their shaped text: a paint draws them without shaping them again.
+    for (QTextBlock part = editor.document()->firstBlock(); part.isValid(); part = part.next())
+        part.layout()->setCacheEnabled(true);
 }
 
 void TextBox::append(const QString& text) {
@@ -489,9 +580,6 @@ void TextBox::caretMoved() {
 // start of one of its lines, the last part a few lines long. A display break beside an edited
 // paragraph may no longer stand where a line wraps: the two parts join again.
 void TextBox::keepParagraphsShort(int position) {
-    constexpr int SplitAbove = 400; // characters in a paragraph
-    constexpr int Part = 200;       // characters in a part, at least
-    constexpr int LinesAfter = 1;   // lines after the last break besides its own, at least
     auto& editor = *static_cast<PlainWidget*>(widget());
     QTextDocument* document = editor.document();
     const auto remove = [&](int at) {
@@ -542,8 +630,11 @@ void TextBox::keepParagraphsShort(int position) {
             cursor.insertBlock();
         }
         cursor.endEditBlock();
+        std::vector<int> breaks;
+        breaks.reserve(starts.size());
         for (std::size_t k = 0; k < starts.size(); ++k)
-            m_exact.addDisplayBreak(first + starts[k] + int(k));
+            breaks.push_back(first + starts[k] + int(k));
+        m_exact.addDisplayBreaks(breaks);
         // The parts keep their shaped text: a paint draws them without shaping them again.
         for (QTextBlock part = document->findBlock(first); part.isValid(); part = part.next())
             part.layout()->setCacheEnabled(true);
