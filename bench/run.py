@@ -86,23 +86,30 @@ def text_box_rows(folder, env, idle, build_it):
         return [int(word) for word in line.split()[1:]]
 
     def idle_percent(side, chars):
-        cpu, wall, _paints = run("idle", side, chars, idle)
-        return 100 * cpu / wall
+        """The median of three runs, with their lowest and highest."""
+        runs = []
+        for _ in range(3):
+            cpu, wall, _paints = run("idle", side, chars, idle)
+            runs.append(100 * cpu / wall)
+        return statistics.median(runs), min(runs), max(runs)
+
+    def shown(figure):
+        return f"{figure[0]:.3f} % ({figure[1]:.3f}-{figure[2]:.3f})"
 
     rows = []
     megabyte = 1000000
     empty = idle_percent("ours", 0)
-    rows.append((f"Text box: CPU idling focused, empty, caret blinking ({idle} s)",
-                 f"{empty:.3f} % of a core", f"{idle_percent('plain', 0):.3f} % (plain QLineEdit)",
+    rows.append((f"Text box: CPU idling focused, empty, caret blinking ({idle} s, median of 3)",
+                 f"{shown(empty)} of a core", f"{shown(idle_percent('plain', 0))} (plain QLineEdit)",
                  None, None))
     for chars, name in ((megabyte, "1 MB"), (10 * megabyte, "10 MB")):
         ours = idle_percent("ours", chars)
         plain = idle_percent("plain", chars)
         rows.append((f"Text box: CPU idling focused with {name} ({chars:,} characters)",
-                     f"{ours:.3f} % of a core", f"{empty:.3f} % (the empty box)",
-                     ours / empty if empty else None, 1.5))
-        rows.append(("  (the plain QLineEdit with the same text)", f"{ours:.3f} %",
-                     f"{plain:.3f} %", ours / plain if plain else None, None))
+                     f"{shown(ours)} of a core", f"{shown(empty)} (the empty box)",
+                     ours[0] / empty[0] if empty[0] else None, 1.5))
+        rows.append(("  (the plain QLineEdit with the same text)", shown(ours), shown(plain),
+                     ours[0] / plain[0] if plain[0] else None, None))
     ms = 1e-6
     for figure, args in (
             ("Text box: a key typed at the end of 1 MB (CPU with its frame)", ("key", megabyte)),
