@@ -54,8 +54,9 @@ class Bench:
 
 
 def editor_first_key_rows(bench):
-    """The editor's first key after a document of 2,000,000 characters arrived (a paste or a
-    load), against the keys after it and against the first key on the same size in lines."""
+    """The editor's first key after a document of 2,000,000 characters in one paragraph arrived
+    (a paste or a load), against the first key on the same lines ended by line breaks, which
+    show the same and which the editor never cuts; the keys after it printed beside."""
     runs = [bench.run(bench.shell, "firstkeys") for _ in range(3)]
     figures = [statistics.median(run[i] for run in runs) for i in range(8)]
     rows = []
@@ -63,9 +64,9 @@ def editor_first_key_rows(bench):
             ("an on-screen key", figures[0:4]), ("a key typed at the end", figures[4:8])):
         rows.append((f"Editor: the first key ({kind}) after 2,000,000 characters in one paragraph "
                      "arrived", f"{first / 1e6:.2f} ms",
-                     f"{lines_first / 1e6:.2f} ms (the same in lines)", first / lines_first,
-                     1.5))
-        rows.append(("  (the keys after it; in lines)", f"{after / 1e6:.2f} ms",
+                     f"{lines_first / 1e6:.2f} ms (the same lines, each ended by CR LF)",
+                     first / lines_first, 1.5))
+        rows.append(("  (the keys after it)", f"{after / 1e6:.2f} ms",
                      f"{lines_after / 1e6:.2f} ms", after / lines_after, None))
     return rows
 

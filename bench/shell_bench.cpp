@@ -14,9 +14,10 @@
 //                         and its frame: an on-screen key on an empty document and on one of
 //                         40,000 characters, then a key typed at the end of each, then the
 //                         same on 40,000 characters in one paragraph (on-screen, typed)
-//   shell_bench firstkeys the same after a document of 2,000,000 characters arrived (as a
-//                         paste or a load gives it): the first key, then the median of the
-//                         keys after it, in one paragraph and in lines (on-screen, then typed)
+//   shell_bench firstkeys the same after a document of 2,000,000 characters in one paragraph
+//                         arrived (as a paste or a load gives it): the first key, then the
+//                         median of the keys after it; then the same with the lines it shows
+//                         ended by CR LF (on-screen, then typed)
 //
 // Every result is one line "key value ..." on stdout; bench/run.py compares it with the floor.
 #include "programs/zte.h"
@@ -31,9 +32,13 @@
 
 #include "measure.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
@@ -312,8 +317,25 @@ int keys() {
     return 0;
 }
 
-// The first key after a document of 2,000,000 characters arrived, and the keys after it: in
-// one paragraph, and in lines, which the editor never has to cut.
+// The editor's text as it shows it, every line that wraps ended by a CR LF instead: the same
+// lines on the screen, none of them a paragraph that the editor has to cut.
+QString shownLines(ZTE& zte, const QString& document) {
+    zte.text1().setText(document);
+    auto* editor = static_cast<QPlainTextEdit*>(zte.text1().widget());
+    QStringList lines;
+    for (QTextBlock block = editor->document()->firstBlock(); block.isValid();
+         block = block.next()) {
+        editor->document()->documentLayout()->blockBoundingRect(block); // lays the block out
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i)
+            lines.append(
+                block.text().mid(layout->lineAt(i).textStart(), layout->lineAt(i).textLength()));
+    }
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+// The first key after a document of 2,000,000 characters in one paragraph arrived, and the
+// keys after it; then the same with the lines it shows ended by line breaks.
 int firstKeys() {
     ZMS& zms = ui::screen<ZMS>();
     zms.show();
@@ -324,10 +346,11 @@ int firstKeys() {
     qApp->installEventFilter(&watch);
     paintNow(zte);
     runFor(300);
-    constexpr int Long = 2000000;
+    const QString paragraph = longDocument(2000000, false);
+    const QString lines = shownLines(zte, paragraph);
     std::printf("firstkeys");
     for (const bool typed : {false, true}) {
-        for (const QString& document : {longDocument(Long, false), longDocument(Long, true)}) {
+        for (const QString& document : {paragraph, lines}) {
             arrive(zte, document, typed);
             const long long first = pressCost(zte, watch, typed);
             std::printf(" %lld %lld", first, keyCost(zte, watch, document, typed, 21));
