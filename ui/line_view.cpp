@@ -15,7 +15,7 @@ namespace {
 constexpr int HorizontalMargin = 2;
 constexpr int VerticalMargin = 1;
 // Characters laid out on each side of the caret at first; more while they do not fill the box.
-constexpr int Reach = 256;
+constexpr int Reach = 32;
 
 QPalette::ColorGroup colourGroup(const QLineEdit& edit) {
     if (!edit.isEnabled())
