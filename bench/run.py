@@ -103,6 +103,81 @@ def idle_rows(bench, seconds, runs, where, every_program=True, slide_show=True):
     return rows
 
 
+def editor_first_key_rows(bench):
+    """The editor's first key after a document of 2,000,000 characters in one paragraph arrived
+    (a paste or a load), against the first key on the same lines ended by line breaks, which
+    show the same and which the editor never cuts; the keys after it printed beside."""
+    runs = [bench.run(bench.shell, "firstkeys") for _ in range(3)]
+    figures = [statistics.median(run[i] for run in runs) for i in range(8)]
+    rows = []
+    for kind, (first, after, lines_first, lines_after) in (
+            ("an on-screen key", figures[0:4]), ("a key typed at the end", figures[4:8])):
+        rows.append((f"Editor: the first key ({kind}) after 2,000,000 characters in one paragraph "
+                     "arrived", f"{first / 1e6:.2f} ms",
+                     f"{lines_first / 1e6:.2f} ms (the same lines, each ended by CR LF)",
+                     first / lines_first, 1.5))
+        rows.append(("  (the keys after it)", f"{after / 1e6:.2f} ms",
+                     f"{lines_after / 1e6:.2f} ms", after / lines_after, None))
+    return rows
+
+
+def text_box_rows(folder, env, idle, build_it):
+    """A focused single-line box with a long text, ours against a plain QLineEdit at the same
+    place and font (bench/text_box_bench.cpp): idle CPU with the caret blinking, a key typed at
+    the end, a 1 MB paste."""
+    if build_it:
+        subprocess.run(["cmake", "--build", folder, "--target", "text_box_bench"], check=True,
+                       stdout=subprocess.DEVNULL)
+    program = os.path.join(folder, "bench", "text_box_bench")
+
+    def run(*args):
+        result = subprocess.run([program, *map(str, args)], env=env, timeout=idle + 300,
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, check=True)
+        line = result.stdout.decode().strip().splitlines()[-1]
+        return [int(word) for word in line.split()[1:]]
+
+    def idle_percent(side, chars):
+        """The median of three runs, with their lowest and highest."""
+        runs = []
+        for _ in range(3):
+            cpu, wall, _paints = run("idle", side, chars, idle)
+            runs.append(100 * cpu / wall)
+        return statistics.median(runs), min(runs), max(runs)
+
+    def shown(figure):
+        return f"{figure[0]:.3f} % ({figure[1]:.3f}-{figure[2]:.3f})"
+
+    rows = []
+    megabyte = 1000000
+    empty = idle_percent("ours", 0)
+    rows.append((f"Text box: CPU idling focused, empty, caret blinking ({idle} s, median of 3)",
+                 f"{shown(empty)} of a core", f"{shown(idle_percent('plain', 0))} (plain QLineEdit)",
+                 None, None))
+    for chars, name in ((megabyte, "1 MB"), (10 * megabyte, "10 MB")):
+        ours = idle_percent("ours", chars)
+        plain = idle_percent("plain", chars)
+        rows.append((f"Text box: CPU idling focused with {name} ({chars:,} characters)",
+                     f"{shown(ours)} of a core", f"{shown(empty)} (the empty box)",
+                     ours[0] / empty[0] if empty[0] else None, 1.5))
+        rows.append(("  (the plain QLineEdit with the same text)", shown(ours), shown(plain),
+                     ours[0] / plain[0] if plain[0] else None, None))
+    ms = 1e-6
+    for figure, args in (
+            ("Text box: a key typed at the end of 1 MB (CPU with its frame)", ("key", megabyte)),
+            ("Text box: Ctrl+V of 1 MB into the empty box (CPU with its frame)",
+             ("paste", megabyte))):
+        ours = run(args[0], "ours", *args[1:])[0]
+        plain = run(args[0], "plain", *args[1:])[0]
+        rows.append((figure, f"{ours * ms:.1f} ms", f"{plain * ms:.1f} ms (plain QLineEdit)",
+                     ours / plain, 1.5))
+    adder = run("paste", "adder", megabyte)[0]
+    plain = run("paste", "plain", megabyte)[0]
+    rows.append(("  (the same paste into the time adder's Text3, the shell running)",
+                 f"{adder * ms:.1f} ms", f"{plain * ms:.1f} ms (plain QLineEdit)", adder / plain,
+                 1.5))
+    return rows
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build", default=os.path.join(SOURCE, "build-bench"))
@@ -165,6 +240,9 @@ def main():
                  typed_paragraph, typed_empty)):
             rows.append((figure, f"{ours / 1e6:.2f} ms", f"{floor / 1e6:.2f} ms (empty document)",
                          ours / floor, 1.5))
+
+        rows += editor_first_key_rows(bench)
+        rows += text_box_rows(args.build, bench.env, args.idle, not args.no_build)
 
         rss, pictures, screens = bench.run(bench.shell, "memory")
         bare_rss = bench.run(bench.bare, "memory")[0]

@@ -19,6 +19,10 @@
 //                         and its frame: an on-screen key on an empty document and on one of
 //                         40,000 characters, then a key typed at the end of each, then the
 //                         same on 40,000 characters in one paragraph (on-screen, typed)
+//   shell_bench firstkeys the same after a document of 2,000,000 characters in one paragraph
+//                         arrived (as a paste or a load gives it): the first key, then the
+//                         median of the keys after it; then the same with the lines it shows
+//                         ended by CR LF (on-screen, then typed)
 //
 // Every result is one line "key value ..." on stdout; bench/run.py compares it with the floor.
 #include "programs/zte.h"
@@ -34,12 +38,15 @@
 #include "measure.h"
 
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
@@ -376,8 +383,25 @@ QString longDocument(int size, bool lines) {
     return text;
 }
 
-// The CPU time of one key press and its frame, the median of a run of presses on a document.
-long long keyCost(ZTE& zte, PaintWatch& watch, const QString& document, bool typed) {
+// The CPU time of one key press and its frame.
+long long pressCost(ZTE& zte, PaintWatch& watch, bool typed) {
+    QWidget* editor = zte.text1().widget();
+    const long long start = processCpuNs();
+    if (typed) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("ф"));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("ф"));
+        QCoreApplication::sendEvent(editor, &press);
+        QCoreApplication::sendEvent(editor, &release);
+    } else {
+        zte.key(QStringLiteral("Ф")).click();
+    }
+    waitForFrame(watch);
+    return processCpuNs() - start;
+}
+
+// Gives the document to the editor as a paste or a load does, and shows it; a typed key goes
+// at the end.
+void arrive(ZTE& zte, const QString& document, bool typed) {
     zte.text1().setText(document);
     QWidget* editor = zte.text1().widget();
     if (typed) {
@@ -387,21 +411,15 @@ long long keyCost(ZTE& zte, PaintWatch& watch, const QString& document, bool typ
     }
     paintNow(zte);
     runFor(100);
-    constexpr int Presses = 200;
+}
+
+// The CPU time of one key press and its frame, the median of a run of presses on a document.
+long long keyCost(ZTE& zte, PaintWatch& watch, const QString& document, bool typed,
+                  int presses = 200) {
+    arrive(zte, document, typed);
     std::vector<long long> costs;
-    for (int i = 0; i < Presses; ++i) {
-        const long long start = processCpuNs();
-        if (typed) {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("ф"));
-            QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("ф"));
-            QCoreApplication::sendEvent(editor, &press);
-            QCoreApplication::sendEvent(editor, &release);
-        } else {
-            zte.key(QStringLiteral("Ф")).click();
-        }
-        waitForFrame(watch);
-        costs.push_back(processCpuNs() - start);
-    }
+    for (int i = 0; i < presses; ++i)
+        costs.push_back(pressCost(zte, watch, typed));
     std::sort(costs.begin(), costs.end());
     return costs[costs.size() / 2];
 }
@@ -426,6 +444,49 @@ int keys() {
     return 0;
 }
 
+// The editor's text as it shows it, every line that wraps ended by a CR LF instead: the same
+// lines on the screen, none of them a paragraph that the editor has to cut.
+QString shownLines(ZTE& zte, const QString& document) {
+    zte.text1().setText(document);
+    auto* editor = static_cast<QPlainTextEdit*>(zte.text1().widget());
+    QStringList lines;
+    for (QTextBlock block = editor->document()->firstBlock(); block.isValid();
+         block = block.next()) {
+        editor->document()->documentLayout()->blockBoundingRect(block); // lays the block out
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i)
+            lines.append(
+                block.text().mid(layout->lineAt(i).textStart(), layout->lineAt(i).textLength()));
+    }
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+// The first key after a document of 2,000,000 characters in one paragraph arrived, and the
+// keys after it; then the same with the lines it shows ended by line breaks.
+int firstKeys() {
+    ZMS& zms = ui::screen<ZMS>();
+    zms.show();
+    unlock(zms);
+    zms.command(2).click();
+    ZTE& zte = ui::screen<ZTE>();
+    PaintWatch watch;
+    qApp->installEventFilter(&watch);
+    paintNow(zte);
+    runFor(300);
+    const QString paragraph = longDocument(2000000, false);
+    const QString lines = shownLines(zte, paragraph);
+    std::printf("firstkeys");
+    for (const bool typed : {false, true}) {
+        for (const QString& document : {paragraph, lines}) {
+            arrive(zte, document, typed);
+            const long long first = pressCost(zte, watch, typed);
+            std::printf(" %lld %lld", first, keyCost(zte, watch, document, typed, 21));
+        }
+    }
+    std::printf("\n");
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -434,7 +495,7 @@ int main(int argc, char** argv) {
         shell::setInitialAccessCode(*code);
     // The figures that measure one piece of work drive the timers themselves.
     ui::Timer::setDrivenByHand(mode == QLatin1String("tick") || mode == QLatin1String("memory") ||
-                               mode == QLatin1String("keys"));
+                               mode == QLatin1String("keys") || mode == QLatin1String("firstkeys"));
     ProfilingApplication app(argc, argv);
     ui::prepareApplication(app);
     if (mode == QLatin1String("startup"))
@@ -452,6 +513,9 @@ int main(int argc, char** argv) {
         return memory();
     if (mode == QLatin1String("keys"))
         return keys();
-    std::fprintf(stderr, "usage: shell_bench startup|layout|tick|idle SECONDS|memory|keys\n");
+    if (mode == QLatin1String("firstkeys"))
+        return firstKeys();
+    std::fprintf(stderr,
+                 "usage: shell_bench startup|layout|tick|idle SECONDS|memory|keys|firstkeys\n");
     return 2;
 }

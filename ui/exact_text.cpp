@@ -1,16 +1,18 @@
 #include "ui/exact_text.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace ui {
-namespace {
 
 // The characters that the editor's document turns into a paragraph break (a CR followed by an
 // LF makes one break of both). U+FDD0 and U+FDD1 are the document's frame marks.
-bool isBreak(QChar c) {
+bool ExactText::isBreak(QChar c) {
     return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::ParagraphSeparator ||
            c == QChar(0xFDD0) || c == QChar(0xFDD1);
 }
+
+namespace {
 
 // How the document splits a text it is given: its length there, and the offsets (in the
 // document) of the breaks that are a CR LF.
@@ -121,6 +123,27 @@ void ExactText::addDisplayBreak(int position) {
     shiftFrom(m_display, position, 1);
     m_display.insert(std::lower_bound(m_display.begin(), m_display.end(), position), position);
     ++m_documentLength;
+}
+
+void ExactText::addDisplayBreaks(const std::vector<int>& positions) {
+    // A position before the breaks moves by the number of breaks that stand at it or before it
+    // once every earlier one is in: the j-th break lies at positions[j] - j before all of them.
+    const auto shift = [&](std::vector<int>& list) {
+        std::size_t before = 0;
+        for (int& at : list) {
+            while (before < positions.size() && positions[before] - int(before) <= at)
+                ++before;
+            at += int(before);
+        }
+    };
+    shift(m_crlf);
+    shift(m_display);
+    std::vector<int> merged;
+    merged.reserve(m_display.size() + positions.size());
+    std::merge(m_display.begin(), m_display.end(), positions.begin(), positions.end(),
+               std::back_inserter(merged));
+    m_display = std::move(merged);
+    m_documentLength += int(positions.size());
 }
 
 QString ExactText::fromTyped(const QString& documentText) {

@@ -26,6 +26,9 @@ public:
     bool replace(int position, int removed, const QString& inserted);
     // The document got a display break at `position`.
     void addDisplayBreak(int position);
+    // The document got display breaks at `positions` (ascending, as they stand in the document
+    // with all of them), at once.
+    void addDisplayBreaks(const std::vector<int>& positions);
     bool isDisplayBreak(int position) const;
     bool hasDisplayBreaks() const { return !m_display.empty(); }
 
@@ -39,6 +42,10 @@ public:
     QChar documentChar(int position) const;
     // The exact text of the document's characters from `from` to `to`.
     QString slice(int from, int to) const;
+
+    // True for a character that the document turns into a paragraph break (with the LF after
+    // it for a CR LF).
+    static bool isBreak(QChar c);
 
     // A text as the document gives what was typed or dropped into it: every paragraph break
     // typed (Enter) is written as CR LF, every other character as it is.

@@ -2,6 +2,7 @@
 
 #include "ui/activity.h"
 #include "ui/clipboard.h"
+#include "ui/line_view.h"
 #include "ui/program.h"
 #include "ui/text_box_accessible.h"
 
@@ -13,9 +14,11 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
 #include <QStyleHints>
+#include <QStyleOptionFrame>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -27,6 +30,11 @@
 namespace ui {
 
 namespace {
+
+// How the multi-line editor cuts a long paragraph for display (see keepParagraphsShort).
+constexpr int SplitAbove = 400; // characters in a paragraph
+constexpr int Part = 200;       // characters in a part, at least
+constexpr int LinesAfter = 1;   // lines after the last break besides its own, at least
 
 // A context-menu item's text as the toolkit writes it: the caption and, where the platform
 // shows them, the shortcut after a tab.
@@ -68,6 +76,19 @@ public:
         setAlignment(Qt::AlignLeft | Qt::AlignTop);
         QObject::connect(this, &QLineEdit::textEdited,
                          [this](const QString& text) { m_owner.userEdited(text); });
+        QObject::connect(this, &QLineEdit::textChanged, [this] { viewChanged(); });
+        QObject::connect(this, &QLineEdit::selectionChanged, [this] { viewChanged(); });
+        QObject::connect(this, &QLineEdit::cursorPositionChanged, [this] { viewChanged(); });
+        // The line edit's inner control blinks the caret with a timer of its own.
+        for (QObject* child : children())
+            if (qstrcmp(child->metaObject()->className(), "QWidgetLineControl") == 0)
+                child->installEventFilter(this);
+    }
+
+    // What the box shows changed (the text, its mask, the alignment, the frame).
+    void viewChanged() {
+        m_view.invalidate();
+        m_caretShown = true;
     }
 
 protected:
@@ -121,16 +142,58 @@ protected:
              !text().isEmpty() && selectedText() != text(), [this] { selectAll(); });
         showContextMenu(menu, event->globalPos());
     }
-    // A middle click pastes the primary selection at the place clicked, by the same rule.
+
+    void paintEvent(QPaintEvent* event) override {
+        if (!LineView::wanted(*this)) {
+            m_view.leave();
+            QLineEdit::paintEvent(event);
+            return;
+        }
+        QPainter painter(this);
+        QStyleOptionFrame panel;
+        initStyleOption(&panel);
+        m_view.paint(
+            *this, painter, panel, [this] { return cursorRect(); },
+            m_caretShown && hasFocus() && !isReadOnly());
+    }
+    // The inner control's blink would measure the whole line for the caret's place: a long
+    // line's view takes its ticks and blinks its own caret.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Timer || !m_view.active() || watched == this)
+            return QLineEdit::eventFilter(watched, event);
+        m_caretShown = !m_caretShown;
+        update(m_view.caretRect());
+        return true;
+    }
+    void focusInEvent(QFocusEvent* event) override {
+        m_caretShown = true;
+        QLineEdit::focusInEvent(event);
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        m_view.invalidate();
+        QLineEdit::resizeEvent(event);
+    }
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange ||
+            event->type() == QEvent::LayoutDirectionChange)
+            m_view.invalidate();
+        QLineEdit::changeEvent(event);
+    }
+    // A point in a long line's view is the line edit's point of the same character. A middle
+    // click pastes the primary selection at the place clicked, by the rule of every paste.
     void mousePressEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::MiddleButton)
+        if (event->button() == Qt::MiddleButton) {
             event->accept();
-        else
-            QLineEdit::mousePressEvent(event);
+            return;
+        }
+        forward(event, [this](QMouseEvent* moved) { QLineEdit::mousePressEvent(moved); });
+    }
+    void mouseMoveEvent(QMouseEvent* event) override {
+        forward(event, [this](QMouseEvent* moved) { QLineEdit::mouseMoveEvent(moved); });
     }
     void mouseReleaseEvent(QMouseEvent* event) override {
         if (event->button() != Qt::MiddleButton) {
-            QLineEdit::mouseReleaseEvent(event);
+            forward(event, [this](QMouseEvent* moved) { QLineEdit::mouseReleaseEvent(moved); });
             return;
         }
         event->accept();
@@ -139,10 +202,16 @@ protected:
         const std::optional<QString> pasted = clipboard::selectionText();
         if (!pasted || pasted->isEmpty())
             return;
+        QPoint at = event->position().toPoint();
+        if (m_view.active())
+            at.setX(m_view.editX(at.x()));
         deselect();
-        setCursorPosition(cursorPositionAt(event->position().toPoint()));
+        setCursorPosition(cursorPositionAt(at));
         insert(*pasted);
         m_owner.userEdited(text());
+    }
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        forward(event, [this](QMouseEvent* moved) { QLineEdit::mouseDoubleClickEvent(moved); });
     }
 
 private:
@@ -169,7 +238,23 @@ private:
         m_owner.userEdited(text());
     }
 
+    template <class Handler> void forward(QMouseEvent* event, Handler handler) {
+        if (!m_view.active()) {
+            handler(event);
+            return;
+        }
+        const QPointF at(m_view.editX(qRound(event->position().x())), event->position().y());
+        QMouseEvent moved(event->type(), at, event->scenePosition(), event->globalPosition(),
+                          event->button(), event->buttons(), event->modifiers(),
+                          event->pointingDevice());
+        moved.setTimestamp(event->timestamp());
+        handler(&moved);
+        event->setAccepted(moved.isAccepted());
+    }
+
     TextBox& m_owner;
+    LineView m_view;
+    bool m_caretShown = true;
 };
 
 // The multi-line editor. Its document holds the box's text with every line break as one
@@ -363,6 +448,66 @@ private:
 
 namespace {
 
+// Where the editor's document would cut the long paragraphs of a text that arrives whole, as
+// indices in the text: at the start of a line where the paragraph wraps, by the rule of
+// keepParagraphsShort. The paragraph is laid out a few thousand characters at a time, each
+// piece from the start of a line, exactly as the document wraps it (a line depends only on
+// the text from its start); the lines near a piece's end are laid out again with the next.
+std::vector<int> displayCuts(const QPlainTextEdit& editor, const QString& text) {
+    std::vector<int> cuts;
+    // The editor wraps its document at the width of its view.
+    const QTextDocument& document = *editor.document();
+    const qreal width = editor.viewport()->width() - 2 * document.documentMargin();
+    if (width <= 0)
+        return cuts;
+    QTextLayout piece;
+    piece.setFont(document.defaultFont());
+    piece.setTextOption(document.defaultTextOption());
+    const QStringView whole(text);
+    const int size = int(text.size());
+    for (int start = 0; start < size;) {
+        int end = start;
+        while (end < size && !ExactText::isBreak(whole[end]))
+            ++end;
+        const QStringView paragraph = whole.mid(start, end - start);
+        if (paragraph.size() + 1 > SplitAbove) {
+            int last = 0;
+            for (int from = 0, reach = 4096;;) {
+                const int to = int(std::min<qsizetype>(paragraph.size(), from + reach));
+                const bool final = to == paragraph.size();
+                piece.setText(paragraph.mid(from, to - from).toString());
+                piece.beginLayout();
+                for (QTextLine line = piece.createLine(); line.isValid(); line = piece.createLine())
+                    line.setLineWidth(width);
+                piece.endLayout();
+                const int lines = piece.lineCount();
+                // A piece that ends before the paragraph keeps its last two lines for the next.
+                const int sure = final ? lines - LinesAfter : lines - 2;
+                if (!final && sure < 2) {
+                    reach *= 2;
+                    continue;
+                }
+                for (int k = 1; k < sure; ++k) {
+                    const int at = from + piece.lineAt(k).textStart();
+                    // After a U+2028 a line starts anyway: a break there would add an empty line.
+                    if (at - last >= Part && paragraph[at - 1] != QChar::LineSeparator) {
+                        cuts.push_back(start + at);
+                        last = at;
+                    }
+                }
+                if (final)
+                    break;
+                from += piece.lineAt(sure).textStart();
+            }
+        }
+        start = end + 1;
+        if (end + 1 < size && whole[end] == QLatin1Char('\r') &&
+            whole[end + 1] == QLatin1Char('\n'))
+            ++start;
+    }
+    return cuts;
+}
+
 QWidget* makeEditor(TextBox& owner, QWidget* parent, TextBox::Lines lines) {
     if (lines == TextBox::Lines::Multi)
         return new PlainWidget(owner, parent);
@@ -398,9 +543,35 @@ void TextBox::setText(const QString& text) {
     m_exact.reset(text);
     forgetHistory();
     if (m_lines == Lines::Multi)
-        writeDocument([&](PlainWidget& editor) { editor.setPlainText(text); });
+        loadDocument(text);
     else
         static_cast<QLineEdit*>(widget())->setText(text);
+}
+
+void TextBox::loadDocument(const QString& text) {
+    auto& editor = *static_cast<PlainWidget*>(widget());
+    const std::vector<int> cuts = displayCuts(editor, text);
+    if (cuts.empty()) {
+        writeDocument([&](PlainWidget&) { editor.setPlainText(text); });
+        return;
+    }
+    QString shown;
+    shown.reserve(text.size() + qsizetype(cuts.size()));
+    std::vector<int> breaks;
+    breaks.reserve(cuts.size());
+    int from = 0;
+    for (const int cut : cuts) {
+        shown += QStringView(text).mid(from, cut - from);
+        shown += QChar(QChar::ParagraphSeparator);
+        breaks.push_back(m_exact.position(cut) + int(breaks.size()));
+        from = cut;
+    }
+    shown += QStringView(text).mid(from);
+    writeDocument([&](PlainWidget&) { editor.setPlainText(shown); });
+    m_exact.addDisplayBreaks(breaks);
+    // The parts keep their shaped text: a paint draws them without shaping them again.
+    for (QTextBlock part = editor.document()->firstBlock(); part.isValid(); part = part.next())
+        part.layout()->setCacheEnabled(true);
 }
 
 void TextBox::append(const QString& text) {
@@ -555,9 +726,6 @@ void TextBox::caretMoved() {
 // start of one of its lines, the last part a few lines long. A display break beside an edited
 // paragraph may no longer stand where a line wraps: the two parts join again.
 void TextBox::keepParagraphsShort(int position) {
-    constexpr int SplitAbove = 400; // characters in a paragraph
-    constexpr int Part = 200;       // characters in a part, at least
-    constexpr int LinesAfter = 1;   // lines after the last break besides its own, at least
     auto& editor = *static_cast<PlainWidget*>(widget());
     QTextDocument* document = editor.document();
     const auto remove = [&](int at) {
@@ -608,8 +776,11 @@ void TextBox::keepParagraphsShort(int position) {
             cursor.insertBlock();
         }
         cursor.endEditBlock();
+        std::vector<int> breaks;
+        breaks.reserve(starts.size());
         for (std::size_t k = 0; k < starts.size(); ++k)
-            m_exact.addDisplayBreak(first + starts[k] + int(k));
+            breaks.push_back(first + starts[k] + int(k));
+        m_exact.addDisplayBreaks(breaks);
         // The parts keep their shaped text: a paint draws them without shaping them again.
         for (QTextBlock part = document->findBlock(first); part.isValid(); part = part.next())
             part.layout()->setCacheEnabled(true);
@@ -658,9 +829,11 @@ void TextBox::setPasswordChar(const QString& passwordChar) {
         return;
     noteChange();
     m_passwordChar = passwordChar;
-    if (m_lines == Lines::Single)
+    if (m_lines == Lines::Single) {
         static_cast<QLineEdit*>(widget())->setEchoMode(
             passwordChar.isEmpty() ? QLineEdit::Normal : QLineEdit::Password);
+        static_cast<LineWidget*>(widget())->viewChanged();
+    }
 }
 
 void TextBox::setAlignment(Align align) {
@@ -669,6 +842,7 @@ void TextBox::setAlignment(Align align) {
                                                              : Qt::AlignLeft;
     if (m_lines == Lines::Single) {
         static_cast<QLineEdit*>(widget())->setAlignment(horizontal | Qt::AlignTop);
+        static_cast<LineWidget*>(widget())->viewChanged();
     } else {
         auto* document = static_cast<QPlainTextEdit*>(widget())->document();
         QTextOption option = document->defaultTextOption();
@@ -678,11 +852,13 @@ void TextBox::setAlignment(Align align) {
 }
 
 void TextBox::setBorder(bool border) {
-    if (m_lines == Lines::Single)
+    if (m_lines == Lines::Single) {
         static_cast<QLineEdit*>(widget())->setFrame(border);
-    else
+        static_cast<LineWidget*>(widget())->viewChanged();
+    } else {
         static_cast<QPlainTextEdit*>(widget())->setFrameShape(border ? QFrame::StyledPanel
                                                                      : QFrame::NoFrame);
+    }
 }
 
 void TextBox::applyColours() {

@@ -62,6 +62,9 @@ private:
     void redo();
     void caretMoved();
     void keepParagraphsShort(int position);
+    // Gives the multi-line editor the exact text as its whole document, with its long
+    // paragraphs already cut for display, so that no first edit lays one out whole.
+    void loadDocument(const QString& text);
     // Runs keepParagraphsShort for an edit the user made with a key.
     void settleParagraphs();
     // The document again from the exact text, without display breaks (the box's width or

@@ -157,6 +157,26 @@ private slots:
         QCOMPARE(exact.documentChar(6), QLatin1Char('w'));
     }
 
+    // Display breaks put in at once map the text as the same breaks put in one by one.
+    void exactTextTakesManyDisplayBreaks() {
+        const QString text = QStringLiteral("ab\r\ncd\ref\r\n\r\ngh");
+        const std::vector<int> breaks{1, 4, 5, 9, 12};
+        ui::ExactText oneByOne;
+        oneByOne.reset(text);
+        for (const int at : breaks)
+            oneByOne.addDisplayBreak(at);
+        ui::ExactText atOnce;
+        atOnce.reset(text);
+        atOnce.addDisplayBreaks(breaks);
+        QCOMPARE(atOnce.documentLength(), oneByOne.documentLength());
+        for (int position = 0; position <= oneByOne.documentLength(); ++position) {
+            QCOMPARE(atOnce.isDisplayBreak(position), oneByOne.isDisplayBreak(position));
+            QCOMPARE(atOnce.index(position), oneByOne.index(position));
+        }
+        for (int index = 0; index <= int(text.size()); ++index)
+            QCOMPARE(atOnce.position(index), oneByOne.position(index));
+    }
+
     // Typing, deleting and undoing in the middle touch only the characters they edit.
     void editsInTheMiddleKeepTheBreaksAround() {
         Boxes& boxes = testing::shown<Boxes>();
@@ -446,6 +466,74 @@ private slots:
         memo.setWidth(8000);
         QCOMPARE(document.blockCount(), 1);
         QCOMPARE(memo.text(), text);
+    }
+
+    // A text that arrives whole (set by the program, as a paste or a load of the editor does)
+    // comes with its long paragraphs already cut where their lines wrap, so that no first key
+    // lays a whole paragraph out: the parts show the lines the paragraphs would, and the text,
+    // the screen reader and the next key see no cut.
+    void aLongTextArrivesCut_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("paragraphs");
+        QString words;
+        for (int i = 0; words.size() < 20000; ++i)
+            words += QStringLiteral("слово%1\u00A0и ").arg(i);
+        // Lines of a few hundred characters, each ended by a U+2028.
+        QString lined;
+        for (int i = 0; lined.size() < 9000; ++i)
+            lined += words.mid(i * 10, 500) + QChar(QChar::LineSeparator);
+        QTest::newRow("one paragraph") << words << 1;
+        QTest::newRow("paragraphs after every kind of break")
+            << words.left(6000) + QStringLiteral("\r\n") + words.mid(100, 5000) +
+                   QStringLiteral("\n\r") + words.left(500) + QChar(QChar::ParagraphSeparator) +
+                   words.left(9000)
+            << 5;
+        QTest::newRow("line separators") << lined << 1;
+        QTest::newRow("one word") << QString(12000, QLatin1Char('x')) << 1;
+    }
+    void aLongTextArrivesCut() {
+        QFETCH(QString, text);
+        QFETCH(int, paragraphs);
+        Boxes& boxes = testing::shown<Boxes>();
+        ui::TextBox& memo = *boxes.memo;
+        QPlainTextEdit& editor = editorOf(memo);
+        memo.setText(text);
+        QTextDocument& document = *editor.document();
+        QVERIFY(document.blockCount() > paragraphs + 3);
+        QCOMPARE(memo.text(), text);
+        QCOMPARE(readerText(memo)->characterCount(), int(text.size()));
+        QCOMPARE(readerText(memo)->text(0, -1), text);
+
+        // Laid out whole, each paragraph shows as many lines as its parts do.
+        const qreal width = document.firstBlock().layout()->lineAt(0).width();
+        int wholeLines = 0;
+        QTextDocument whole;
+        whole.setPlainText(text);
+        for (QTextBlock paragraph = whole.firstBlock(); paragraph.isValid();
+             paragraph = paragraph.next()) {
+            QTextLayout layout(paragraph.text(), document.defaultFont());
+            layout.setTextOption(document.defaultTextOption());
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(width);
+                ++wholeLines;
+            }
+            layout.endLayout();
+        }
+        int lines = 0;
+        for (QTextBlock part = document.firstBlock(); part.isValid(); part = part.next()) {
+            QVERIFY(part.length() < 2000);
+            document.documentLayout()->blockBoundingRect(part); // lays the part out
+            lines += part.layout()->lineCount();
+        }
+        QCOMPARE(lines, wholeLines);
+
+        QTest::keyClick(&editor, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(&editor, QStringLiteral("#"));
+        QCOMPARE(memo.text(), text + QLatin1Char('#'));
+        QTest::keyClick(&editor, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(&editor, Qt::Key_Delete);
+        QCOMPARE(memo.text(), text.mid(1) + QLatin1Char('#'));
     }
 
     // A screen reader counts in the exact text: its characters, its caret, its selection, and
