@@ -115,22 +115,15 @@ const QString Cyrillic =
 const QString Latin = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
 const QString Digits = QStringLiteral("0123456789");
 
-// The bout's events as UTF-8, for a crash: the signal handler writes them as they stand.
+// The bout's events as UTF-8, and the event under way, for a crash: the signal handler writes
+// them as they stand.
 std::string g_crashLog;
+std::string g_crashNow;
 struct sigaction g_previous[32];
 
-void writeCrashLog(int signal) {
-    const ssize_t written = ::write(STDERR_FILENO, g_crashLog.data(), g_crashLog.size());
-    (void)written;
-    struct sigaction& previous = g_previous[signal];
-    if (previous.sa_flags & SA_SIGINFO)
-        return; // the previous handler cannot be called without its arguments; see below
-    ::sigaction(signal, &previous, nullptr);
-    ::raise(signal);
-}
-
 void crashHandler(int signal, siginfo_t* info, void* context) {
-    const ssize_t written = ::write(STDERR_FILENO, g_crashLog.data(), g_crashLog.size());
+    ssize_t written = ::write(STDERR_FILENO, g_crashLog.data(), g_crashLog.size());
+    written = ::write(STDERR_FILENO, g_crashNow.data(), g_crashNow.size());
     (void)written;
     struct sigaction& previous = g_previous[signal];
     if (previous.sa_flags & SA_SIGINFO) {
@@ -154,7 +147,6 @@ void installCrashLog() {
         sigemptyset(&action.sa_mask);
         ::sigaction(signal, &action, &g_previous[signal]);
     }
-    (void)writeCrashLog;
 }
 
 // The access code of the run: the caption of the hidden label that holds it.
@@ -206,7 +198,14 @@ public:
 private:
     int below(int n) { return static_cast<int>(m_random.bounded(static_cast<quint32>(n))); }
 
+    // The event about to run, which a crash names as the one it happened in.
+    void announce(const QString& what) {
+        g_crashNow =
+            QStringLiteral("  %1 %2 (under way)\n").arg(m_log.size() + 1).arg(what).toStdString();
+    }
+
     void note(const QString& line) {
+        g_crashNow.clear();
         m_log << line;
         g_crashLog += QStringLiteral("  %1 %2\n").arg(m_log.size()).arg(line).toStdString();
     }
@@ -228,6 +227,7 @@ private:
         if (!invariantsHold(QStringLiteral("unlock")))
             return false;
         QStringList road;
+        announce(QStringLiteral("the way to %1").arg(target));
         const bool walked = randomuse::walkTo(target, road);
         for (const QString& step : road)
             note(step);
@@ -252,8 +252,25 @@ private:
             const QStringList lost = m_watch.unexpected(event.sources, event.typedInto);
             if (!lost.isEmpty())
                 return fail(event.what, lost.join(QStringLiteral("; ")));
+            if (!backToTarget(target))
+                return false;
         }
         return true;
+    }
+
+    // A bout stays with its screen: back on the main screen, the user mostly goes there again
+    // (unless the way is blocked now, by the lock screen or a limit).
+    bool backToTarget(const QString& target) {
+        ui::Screen* front = frontScreen();
+        if (target == QLatin1String("ZMS") || !front || front->name() != QLatin1String("ZMS") ||
+            below(4) == 0)
+            return true;
+        QStringList road;
+        announce(QStringLiteral("the way back to %1").arg(target));
+        randomuse::walkTo(target, road);
+        for (const QString& step : road)
+            note(step);
+        return invariantsHold(QStringLiteral("the way back"));
     }
 
     QString randomText() {
@@ -352,13 +369,19 @@ private:
             event.typedInto = randomuse::fullName(*control);
             event.sources << event.typedInto;
         }
+        announce(event.what);
         press(target);
         addFocused(event);
         return event;
     }
 
-    // Types a text as a keyboard does, one key at a time; tabs and line feeds as their keys.
-    Event typeText(QWidget* target, const QString& text) {
+    // Types a text as a keyboard does, one key at a time; tabs and line feeds as their keys. A
+    // box lays its whole line out again at every key, so into a box that holds a long text
+    // already only a few keys go, to keep the run's time in bounds.
+    Event typeText(QWidget* target, QString text) {
+        if (const auto* box = dynamic_cast<const ui::TextBox*>(controlOf(target));
+            box && box->text().size() > 20000)
+            text.truncate(3);
         Event event{QStringLiteral("type %1 chars into %2: %3")
                         .arg(text.size())
                         .arg(target->objectName(), text.left(40)),
@@ -368,6 +391,7 @@ private:
             event.typedInto = randomuse::fullName(*control);
             event.sources << event.typedInto;
         }
+        announce(event.what);
         QPointer<QWidget> guard(target);
         for (const QChar c : text) {
             if (!guard || ui::programEnded())
@@ -386,6 +410,25 @@ private:
         return event;
     }
 
+    // An input method's commit of a whole text into the focused control.
+    Event commitText(QWidget* target, const QString& text) {
+        Event event{QStringLiteral("input method gives %1 chars to %2: %3")
+                        .arg(text.size())
+                        .arg(target->objectName(), text.left(40)),
+                    {},
+                    {}};
+        if (ui::Control* control = controlOf(target)) {
+            event.typedInto = randomuse::fullName(*control);
+            event.sources << event.typedInto;
+        }
+        announce(event.what);
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(target, &commit);
+        addFocused(event);
+        return event;
+    }
+
     Event clickControl() {
         const std::vector<ui::Control*> controls = reachableControls();
         if (controls.empty())
@@ -394,6 +437,7 @@ private:
         Event event{QStringLiteral("click %1").arg(randomuse::fullName(*control)),
                     {randomuse::fullName(*control)},
                     {}};
+        announce(event.what);
         clickAt(*control);
         addFocused(event);
         return event;
@@ -415,6 +459,7 @@ private:
             {}};
         if (ui::Control* control = controlOf(target))
             event.sources << randomuse::fullName(*control);
+        announce(event.what);
         QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(window, point));
         addFocused(event);
         return event;
@@ -446,12 +491,31 @@ private:
 
     // The clipboard's keys on the focused control: Paste, Cut, Copy, Undo, and Select All
     // before them.
+    // Half the time the user first clicks into a box that can be reached, and the keys go there;
+    // otherwise they go wherever the focus is.
+    QWidget* boxOrKeyTarget() {
+        if (below(2) == 0) {
+            std::vector<ui::Control*> boxes;
+            for (ui::Control* control : reachableControls()) {
+                if (dynamic_cast<ui::TextBox*>(control))
+                    boxes.push_back(control);
+            }
+            if (!boxes.empty()) {
+                ui::Control* box = boxes.at(below(static_cast<int>(boxes.size())));
+                announce(QStringLiteral("click %1").arg(randomuse::fullName(*box)));
+                clickAt(*box);
+                note(QStringLiteral("click %1").arg(randomuse::fullName(*box)));
+            }
+        }
+        return keyTarget();
+    }
+
     Event clipboardKey() {
         static const std::pair<Qt::Key, const char*> keys[] = {
             {Qt::Key_V, "Ctrl+V"}, {Qt::Key_V, "Ctrl+V"}, {Qt::Key_X, "Ctrl+X"},
             {Qt::Key_C, "Ctrl+C"}, {Qt::Key_Z, "Ctrl+Z"}, {Qt::Key_A, "Ctrl+A"},
         };
-        QWidget* target = keyTarget();
+        QWidget* target = boxOrKeyTarget();
         if (!target)
             return {QStringLiteral("no key target"), {}, {}};
         const auto& [code, name] = keys[below(std::size(keys))];
@@ -501,6 +565,7 @@ private:
         Event event;
         if (below(2) == 0) {
             event.what = QStringLiteral("tick every timer");
+            announce(event.what);
             for (const auto& [timer, name] : all) {
                 event.sources << name;
                 timer->tick();
@@ -510,6 +575,7 @@ private:
             const int times = 1 + below(5);
             event.what = QStringLiteral("tick %1 x%2").arg(name).arg(times);
             event.sources << name;
+            announce(event.what);
             for (int i = 0; i < times; ++i)
                 timer->tick();
         }
@@ -519,7 +585,7 @@ private:
 
     Event oneEvent() {
         // Clicks on controls weigh most, so that a bout walks deep into the programs.
-        switch (below(13)) {
+        switch (below(14)) {
         case 0:
         case 1:
         case 2:
@@ -531,17 +597,22 @@ private:
         case 6:
         case 7:
             return key();
-        case 8: {
-            QWidget* target = keyTarget();
+        case 8:
+        case 9: {
+            QWidget* target = boxOrKeyTarget();
             if (!target)
                 return {QStringLiteral("nothing to type into"), {}, {}};
-            // Most typing is short; now and then thousands of characters.
-            const int length = below(12) == 0 ? 2000 : 30;
+            // Typing is mostly short, now and then hundreds or thousands of keys; an input
+            // method hands over a whole text, of any length, at once.
+            if (below(2) == 0)
+                return commitText(target, safeText(randomText()));
+            const int kind = below(24);
+            const int length = kind == 0 ? 2000 : kind < 5 ? 400 : 30;
             return typeText(target, safeText(randomText().left(length)));
         }
-        case 9:
-            return setClipboard();
         case 10:
+            return setClipboard();
+        case 11:
             return clipboardKey();
         default:
             return ticks();
@@ -685,7 +756,7 @@ private slots:
     // ArithmeticFault that a handler meets stops only that handler.
     void seeds() {
         QFETCH(quint32, seed);
-        const int events = setting("ZEMLOR_RANDOM_EVENTS", 50);
+        const int events = setting("ZEMLOR_RANDOM_EVENTS", 60);
         const std::uint64_t faultsBefore = ui::faultsMet();
         RandomUse use(seed);
         QVERIFY2(use.run(events),
