@@ -122,9 +122,13 @@ std::string g_crashNow;
 struct sigaction g_previous[32];
 
 void crashHandler(int signal, siginfo_t* info, void* context) {
-    ssize_t written = ::write(STDERR_FILENO, g_crashLog.data(), g_crashLog.size());
-    written = ::write(STDERR_FILENO, g_crashNow.data(), g_crashNow.size());
-    (void)written;
+    // Only a crash of the thread that runs the events has its log at rest; another thread (the
+    // test's watchdog) meets it while the events go on.
+    if (::gettid() == ::getpid()) {
+        ssize_t written = ::write(STDERR_FILENO, g_crashLog.data(), g_crashLog.size());
+        written = ::write(STDERR_FILENO, g_crashNow.data(), g_crashNow.size());
+        (void)written;
+    }
     struct sigaction& previous = g_previous[signal];
     if (previous.sa_flags & SA_SIGINFO) {
         if (previous.sa_sigaction) {
