@@ -153,6 +153,13 @@ void installCrashLog() {
     }
 }
 
+// The run's end: the logs go with the program's statics, so a later signal (the leak check's
+// end) finds the handlers that were there before.
+void removeCrashLog() {
+    for (const int signal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL})
+        ::sigaction(signal, &g_previous[signal], nullptr);
+}
+
 // The access code of the run: the caption of the hidden label that holds it.
 QString accessCode() {
     return ui::screen<ZemPar>().lblParol().caption();
@@ -772,6 +779,7 @@ private slots:
     }
 
     void cleanupTestCase() {
+        removeCrashLog();
         QStringList seen(m_seen.begin(), m_seen.end());
         qInfo().noquote() << QStringLiteral("random use: %1 events, %2 ends of the program, %3 "
                                             "arithmetic faults survived, %4 screens shown: %5")
@@ -788,6 +796,20 @@ private:
     std::uint64_t m_faults = 0;
     std::set<QString> m_seen;
 };
+
+// Fontconfig keeps the patterns of the fallback fonts that texts in many scripts call for, and
+// never frees them: the leak check passes over that library.
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+#endif
+#endif
 
 ZEMLOR_TEST_MAIN(TestRandomUse)
 #include "test_random_use.moc"
