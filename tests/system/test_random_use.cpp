@@ -494,7 +494,9 @@ private:
             const QString alphabet = Digits + Cyrillic + Latin;
             return typeText(target, QString(alphabet.at(below(alphabet.size()))));
         }
-        const auto& [code, modifiers] = keys[below(std::size(keys))];
+        const auto& chosen = keys[below(std::size(keys))];
+        const Qt::Key code = chosen.first;
+        const Qt::KeyboardModifiers modifiers = chosen.second;
         return keysOn(target,
                       QStringLiteral("key 0x%1 on %2").arg(code, 0, 16).arg(QLatin1String("%1")),
                       [code, modifiers](QWidget* w) { QTest::keyClick(w, code, modifiers); });
@@ -529,7 +531,9 @@ private:
         QWidget* target = boxOrKeyTarget();
         if (!target)
             return {QStringLiteral("no key target"), {}, {}};
-        const auto& [code, name] = keys[below(std::size(keys))];
+        const auto& chosen = keys[below(std::size(keys))];
+        const Qt::Key code = chosen.first;
+        const char* name = chosen.second;
         return keysOn(target,
                       QStringLiteral("%1 on %2").arg(QLatin1String(name), QLatin1String("%1")),
                       [code](QWidget* w) { QTest::keyClick(w, code, Qt::ControlModifier); });
