@@ -111,6 +111,9 @@ void ZP::buildLayout() {
             caption.arg(value));
         yellow(*m_checks.at(number));
     }
+    // A screen reader names each box after the check box that pastes into it.
+    for (const PasteTarget& target : PasteTargets)
+        m_texts.at(target.text)->setAccessibleName(m_checks.at(target.check)->caption());
 
     m_command3 = &add<ui::CommandButton>(QStringLiteral("Command3"), Rect{9360, 4320, 1905, 2655},
                                          QStringLiteral("Вставить"));

@@ -402,6 +402,30 @@ private slots:
                  QStringLiteral("2|"));
     }
 
+    // The chart's boxes are named after the check boxes that paste into them.
+    void theChartsBoxesAreNamedAfterTheirCheckBoxes() {
+        ZP& zp = testing::shown<ZP>();
+        QCOMPARE(seen(*zp.control(QStringLiteral("Text5")))->text(QAccessible::Name),
+                 QStringLiteral("Значение1 (название)"));
+        QCOMPARE(seen(*zp.control(QStringLiteral("Text1")))->text(QAccessible::Name),
+                 QStringLiteral("Значение1 (модуль)"));
+        QCOMPARE(seen(*zp.control(QStringLiteral("Text8")))->text(QAccessible::Name),
+                 QStringLiteral("Значение4 (название)"));
+        QCOMPARE(seen(*zp.control(QStringLiteral("Text4")))->text(QAccessible::Name),
+                 QStringLiteral("Значение4 (модуль)"));
+    }
+
+    // A focused multi-line box is one object to a screen reader: no viewport beneath it that
+    // reports the focus as well.
+    void aFocusedMultiLineBoxIsOneObject() {
+        ZTE& zte = testing::shown<ZTE>();
+        zte.text1().widget()->setFocus();
+        QAccessibleInterface* box = seen(zte.text1());
+        QVERIFY(box->state().focused);
+        QCOMPARE(box->childCount(), 0);
+        QCOMPARE(box->childAt(box->rect().center().x(), box->rect().center().y()), nullptr);
+    }
+
     // An ordinary single-line box reads as its text, as the program reads it.
     void anOrdinaryLineBoxReadsAsItsText() {
         ZC& zc = testing::shown<ZC>();
