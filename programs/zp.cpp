@@ -90,6 +90,8 @@ void ZP::buildLayout() {
                                          Rect{1200.0 * (k + 1), 5760, 1215, 495});
         dressed(*m_labels.at(k), FontSpec{FontFamily, 9.75});
         m_labels.at(k)->setAlignment(ui::Label::Align::Centre);
+        // The names under the bars: a screen reader speaks what "Вычислить" writes.
+        m_labels.at(k)->setSpokenResult(true);
     }
 
     m_command1 = &add<ui::CommandButton>(QStringLiteral("Command1"), Rect{0, 6240, 8235, 735},

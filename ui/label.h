@@ -22,6 +22,10 @@ public:
     bool opaque() const { return m_opaque; }
     void setOpaque(bool opaque);
 
+    // A result label: a screen reader speaks each new caption once, wherever the focus is.
+    void setSpokenResult(bool spoken) { m_spokenResult = spoken; }
+    bool spokenResult() const { return m_spokenResult; }
+
     std::function<void()> onClick;
 
     // Clicks the label as a user would: only while it is shown and enabled.
@@ -38,6 +42,7 @@ private:
     QString m_caption;
     Align m_align = Align::Left;
     bool m_opaque = true;
+    bool m_spokenResult = false;
 };
 
 } // namespace ui

@@ -181,7 +181,10 @@ public:
         state.editable = !m_editor.isReadOnly();
         state.readOnly = m_editor.isReadOnly();
         state.selectableText = true;
-        state.passwordEdit = isSecret();
+        // A code box is a password text also while it shows its placeholder: a screen reader
+        // then echoes no key typed into it, the first one included.
+        const TextBox* box = owner();
+        state.passwordEdit = isSecret() || (box && !box->codePlaceholder().isEmpty());
         return state;
     }
 

@@ -22,10 +22,11 @@ sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 from desktop import (BLACK, HEIGHT, LIGHT_YELLOW, SKIP, WIDTH, Desktop, Failure, Rect,  # noqa: E402
                      Skip, check, near, pixel)
 import screen_reader as sr  # noqa: E402
+import speech_roads  # noqa: E402
 
 ROAD_TIME_LIMIT = 50  # seconds; CTest's own timeout is a little longer
 # Roads that open every screen take longer (see CMakeLists.txt for CTest's timeouts).
-ROAD_TIME_LIMITS = {"accessibility": 280}
+ROAD_TIME_LIMITS = {"accessibility": 280, "speech": 170}
 
 DEFAULT_CODE = "60917"
 
@@ -892,10 +893,10 @@ def road_biology(desktop, args):
         time.sleep(0.1)
 
     def score():
-        label = node_at(reader, sr.LABEL, BiologiaTest.label2)
+        label = node_at(reader, sr.NOTIFICATION, BiologiaTest.label2)
         return label.name if label is not None and label.name else None
 
-    before = reader.wait_for(lambda: node_at(reader, sr.LABEL, BiologiaTest.label2), 10,
+    before = reader.wait_for(lambda: node_at(reader, sr.NOTIFICATION, BiologiaTest.label2), 10,
                              "the score label")
     check(before.name == "", f"the score label reads {before.name!r} before a check")
     desktop.click(BiologiaTest.option1)
@@ -943,7 +944,7 @@ def road_history(desktop, args):
 
     def feedback(expected):
         def read():
-            label = node_at(reader, sr.LABEL, Form1.label8)
+            label = node_at(reader, sr.NOTIFICATION, Form1.label8)
             return label if label is not None and label.name == expected else None
         return read
 
@@ -1372,7 +1373,7 @@ def placed(desktop, window):
 
 # The roads that read the program as a screen reader does: their desktop has the accessibility
 # bus (see CMakeLists.txt for the Python they run under).
-READ_BY_SCREEN_READER = {"biology", "history", "accessibility"}
+READ_BY_SCREEN_READER = {"biology", "history", "accessibility", "speech"}
 
 ROADS = {
     "start": road_start,
@@ -1393,6 +1394,7 @@ ROADS = {
     "history": road_history,
     "window_manager": road_window_manager,
     "accessibility": road_accessibility,
+    "speech": speech_roads.road_speech,
 }
 
 

@@ -18,6 +18,8 @@ RADIO_BUTTON = "radio button"
 LABEL = "label"
 FRAME = "frame"
 PASSWORD_TEXT = "password text"
+# A label that holds a result: screen readers speak its new text.
+NOTIFICATION = "notification"
 
 
 class ScreenReader:

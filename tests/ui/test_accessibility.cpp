@@ -319,20 +319,21 @@ private slots:
         QVERIFY2(leaks.isEmpty(), qPrintable(leaks.mid(0, 6).join(QLatin1Char('\n'))));
     }
 
-    // A code box that shows its placeholder reads as it, in the reads and in the change that
-    // puts it back; the code in it reads as one "*" for each digit, in the password role.
+    // A code box is a password text throughout (so that a screen reader echoes no key typed
+    // into it); while it shows its placeholder it reads as it, and a code in it reads as one "*"
+    // for each digit.
     void aCodeBoxReadsAsItsPlaceholderOrAsStars() {
         ZMS& zms = ui::screen<ZMS>();
         zms.show();
         QCOMPARE(seen(zms.text1())->text(QAccessible::Value), QStringLiteral("Пароль"));
-        QVERIFY(!seen(zms.text1())->state().passwordEdit);
+        QVERIFY(seen(zms.text1())->state().passwordEdit);
         testing::typeOnKeypad(zms, QStringLiteral("609"));
         QCOMPARE(seen(zms.text1())->text(QAccessible::Value), QStringLiteral("***"));
         QCOMPARE(seen(zms.text1())->textInterface()->characterCount(), 3);
         QVERIFY(seen(zms.text1())->state().passwordEdit);
         zms.command(21).click();
         QCOMPARE(seen(zms.text1())->text(QAccessible::Value), QStringLiteral("Пароль"));
-        QVERIFY(!seen(zms.text1())->state().passwordEdit);
+        QVERIFY(seen(zms.text1())->state().passwordEdit);
 
         ZemPar& zempar = ui::screen<ZemPar>();
         zms.hide();
@@ -400,6 +401,47 @@ private slots:
         typeByKeyboard(zc.text1(), QStringLiteral("12"));
         QCOMPARE(announce(QAccessibleTextInsertEvent(zc.text1().widget(), 1, QStringLiteral("2"))),
                  QStringLiteral("2|"));
+    }
+
+    // The labels that hold results are notifications, which screen readers speak when a new
+    // result comes into view; every other label is plain text.
+    void resultLabelsAreNotifications_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("result");
+        QTest::newRow("biology score") << "BiologiaTest"
+                                       << "Label2" << true;
+        QTest::newRow("biology caption") << "BiologiaTest"
+                                         << "Label1" << false;
+        QTest::newRow("physics score") << "FizikaTest"
+                                       << "Label2" << true;
+        QTest::newRow("physics maximum") << "FizikaTest"
+                                         << "Label4" << false;
+        QTest::newRow("history feedback") << "Form1"
+                                          << "Label8" << true;
+        QTest::newRow("history question") << "Form1"
+                                          << "Label7" << false;
+        QTest::newRow("history page 3 feedback") << "Form3"
+                                                 << "Label8" << true;
+        QTest::newRow("calculator result") << "ZC"
+                                           << "Label1" << true;
+        QTest::newRow("chart name 1") << "ZP"
+                                      << "Label1" << true;
+        QTest::newRow("chart name 4") << "ZP"
+                                      << "Label4" << true;
+    }
+    void resultLabelsAreNotifications() {
+        QFETCH(QString, screen);
+        QFETCH(QString, label);
+        QFETCH(bool, result);
+        createEveryScreen();
+        ui::Screen* shown = ui::screens().byName(screen);
+        QVERIFY(shown);
+        shown->show();
+        ui::Control* control = shown->control(label);
+        QVERIFY(control);
+        QCOMPARE(seen(*control)->role(),
+                 result ? QAccessible::Notification : QAccessible::StaticText);
     }
 
     // The chart's boxes are named after the check boxes that paste into them.
@@ -484,6 +526,27 @@ private slots:
         act(*sample.optionA, QAccessibleActionInterface::toggleAction());
         QVERIFY(!sample.optionA->value());
         QCOMPARE(sample.clicksA, 1);
+    }
+
+    // A screen reader's Toggle ticks and clears a check box for the program as a click does.
+    void aCheckBoxsToggleTicksItForTheProgram() {
+        ZemPar& zempar = testing::shown<ZemPar>();
+        zempar.command(2).click();
+        int clicks = 0;
+        zempar.check(2).onClick = [&clicks] { ++clicks; };
+        QVERIFY(actions(zempar.check(2)).contains(QAccessibleActionInterface::toggleAction()));
+        act(zempar.check(2), QAccessibleActionInterface::toggleAction());
+        QCOMPARE(zempar.check(2).value(), 1);
+        QCOMPARE(clicks, 1);
+        typeOnZemParKeypad(zempar, QStringLiteral("5"));
+        QCOMPARE(zempar.text(1).text(), QStringLiteral("5"));
+        QCOMPARE(zempar.text(2).text(), QStringLiteral("Новый пароль"));
+        act(zempar.check(2), QAccessibleActionInterface::toggleAction());
+        QCOMPARE(zempar.check(2).value(), 0);
+        QCOMPARE(clicks, 2);
+        // A tick from the program is no click.
+        zempar.check(2).setValue(1);
+        QCOMPARE(clicks, 2);
     }
 
     void labelsWithAClickOfferPressWhileShownAndEnabled() {

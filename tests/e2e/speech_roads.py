@@ -1,0 +1,153 @@
+"""Roads heard through a real screen reader: Orca runs on the e2e display's accessibility bus and
+writes every line it speaks to its debug log, after "SPEECH OUTPUT:"."""
+
+import datetime
+import os
+import re
+import signal
+import subprocess
+import tempfile
+import time
+
+from desktop import Failure, check
+import screen_reader as sr
+
+ATTACH_TIME = 60  # seconds for Orca to start and speak its first line on a busy machine
+SPOKEN = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*?)' ?\{", re.MULTILINE)
+
+
+def now():
+    """The time of day as Orca's log writes it."""
+    return datetime.datetime.now().strftime("%H:%M:%S.%f")
+
+
+class Orca:
+    """Orca under the desktop's display and buses, with a fresh preferences folder (no first-run
+    wizard) and its own debug log; what it spoke is read back from the log."""
+
+    def __init__(self, desktop):
+        self.folder = tempfile.mkdtemp(prefix="zemlor-orca-")
+        self.log = os.path.join(self.folder, "orca.log")
+        prefs = os.path.join(self.folder, "prefs")
+        os.makedirs(prefs)
+        env = desktop.environment()
+        env.pop("AT_SPI_BUS_ADDRESS", None)
+        self.process = subprocess.Popen(
+            ["orca", "--debug-file", self.log, "-u", prefs], env=env,
+            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            start_new_session=True)
+
+    def timed(self):
+        """Every line spoken so far, in order, each with the time of day it was spoken."""
+        try:
+            with open(self.log, encoding="utf-8", errors="replace") as log:
+                return SPOKEN.findall(log.read())
+        except FileNotFoundError:
+            return []
+
+    def spoken(self):
+        return [line for _, line in self.timed()]
+
+    def attached(self, timeout=ATTACH_TIME):
+        deadline = time.monotonic() + timeout
+        while not self.spoken():
+            check(self.process.poll() is None, f"orca ended with status {self.process.poll()}")
+            check(time.monotonic() < deadline, f"orca spoke nothing within {timeout} s")
+            time.sleep(0.2)
+
+    def waits_for(self, since, found, timeout, what, nudge=None):
+        """The first line spoken after the first `since` lines for which found(line) holds.
+        Orca writes its log through a buffer: nudge() (a key that changes nothing) makes it log
+        more, so that what it spoke reaches the file."""
+        deadline = time.monotonic() + timeout
+        nudged = time.monotonic()
+        while True:
+            for line in self.spoken()[since:]:
+                if found(line):
+                    return line
+            check(time.monotonic() < deadline,
+                  f"orca did not speak {what} within {timeout} s; it spoke "
+                  f"{self.spoken()[since:]!r}")
+            if nudge and time.monotonic() - nudged > 1:
+                nudge()
+                nudged = time.monotonic()
+            time.sleep(0.2)
+
+    def stop(self):
+        if self.process.poll() is None:
+            os.killpg(self.process.pid, signal.SIGTERM)
+            try:
+                self.process.wait(5)
+            except subprocess.TimeoutExpired:
+                os.killpg(self.process.pid, signal.SIGKILL)
+                self.process.wait()
+
+
+def road_speech(desktop, args):
+    """Orca listens while the access code is typed into the login box by the keyboard and on the
+    keypad: it speaks no digit of it. The biology test's "Проверить." and a match on the history
+    test's first page make it speak the score and "Верно!" or "Неверно!", the focus staying
+    where it was."""
+    import roads as r  # the roads' own places and steps
+
+    reader = sr.ScreenReader(desktop)
+
+    def nudge():
+        desktop.key("shift")
+
+    r.started(desktop)
+    zms = reader.window("Zemlor Main Screen")
+    orca = Orca(desktop)
+    try:
+        orca.attached()
+        login_start = now()
+        desktop.click(r.ZMS.text1)
+        desktop.key("ctrl+a")
+        desktop.type(r.DEFAULT_CODE)
+        desktop.key("ctrl+a", "BackSpace")
+        r.unlock_by_reader(reader)
+        login_end = now()
+
+        tiles = {node.name: node for node in sr.walk(zms) if sr.role(node) == sr.PUSH_BUTTON}
+        r.pressed(tiles["Zemlor Testing A Training Program Biology"])
+        biology = reader.window("")
+        # "Животные" +1, "Про- и эукариотов" three times -1, chosen as a screen-reader user does.
+        for kind, name in ((sr.RADIO_BUTTON, "Животные"), (sr.CHECK_BOX, "Про- и эукариотов")):
+            answer = sr.find(biology, kind, name, only_showing=False)
+            sr.act(answer, "Toggle")
+            reader.wait_for(lambda: True if sr.has_state(answer, "checked") else None, 10,
+                            f"the answer {name!r} chosen")
+        before = len(orca.spoken())
+        sr.act(sr.find(biology, sr.LABEL, "Проверить."), "Press")
+        score = "-2"
+        orca.waits_for(before, lambda line: re.search(rf"(^|\s){score}([\s.]|$)", line), 60,
+                       f"the score {score!r}", nudge)
+        sr.act(sr.find(biology, sr.LABEL, "Закрыть программу"), "Press")
+        zms = reader.window("Zemlor Main Screen")
+
+        tiles = {node.name: node for node in sr.walk(zms) if sr.role(node) == sr.PUSH_BUTTON}
+        r.pressed(tiles["Zemlor Histori Testing Programm"])
+        reader.window("Form1")
+        before = len(orca.spoken())
+        desktop.click(r.Form1.label5)
+        desktop.click(r.Form1.label1)  # its partner
+        orca.waits_for(before, lambda line: "Верно!" in line and "Неверно!" not in line, 60,
+                       "\"Верно!\" after a right match", nudge)
+        before = len(orca.spoken())
+        desktop.click(r.Form1.label4)
+        desktop.click(r.Form1.label2)  # not its partner
+        orca.waits_for(before, lambda line: "Неверно!" in line, 60,
+                       "\"Неверно!\" after a wrong match", nudge)
+    except Failure:
+        print("orca spoke:", orca.spoken())
+        raise
+    finally:
+        orca.stop()
+    # Orca has written out all it spoke once it ended: nothing it spoke while the code was
+    # typed holds a digit of it.
+    login = [line for when, line in orca.timed() if login_start <= when <= login_end]
+    check(login, "orca spoke nothing while the code was typed")
+    leaked = [line for line in login if set(r.DEFAULT_CODE) & set(line)]
+    check(not leaked, f"orca spoke digits of the code while logging in: {leaked!r}")
+    print(f"orca spoke {len(orca.spoken())} lines, {len(login)} while logging in, "
+          f"the score {score!r} and both answers among them")
