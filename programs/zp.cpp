@@ -83,6 +83,7 @@ void ZP::buildLayout() {
     }
 
     m_picture1 = &add<ui::PictureBox>(QStringLiteral("Picture1"), Rect{1200, 0, 6975, 5775});
+    m_picture1->setAccessibleName(QStringLiteral("Диаграмма"));
     yellow(*m_picture1);
 
     for (int k = 1; k <= 4; ++k) {

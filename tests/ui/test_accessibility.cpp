@@ -444,6 +444,25 @@ private slots:
                  result ? QAccessible::Notification : QAccessible::StaticText);
     }
 
+    // The chart is named as such and reads as the shares it printed on its bars.
+    void theChartReadsAsTheSharesItPrinted() {
+        ZP& zp = testing::shown<ZP>();
+        const QStringList values{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2"),
+                                 QStringLiteral("0")};
+        for (int k = 1; k <= 4; ++k)
+            static_cast<ui::TextBox*>(zp.control(QStringLiteral("Text%1").arg(k)))
+                ->setText(values[k - 1]);
+        ui::Control& chart = *zp.control(QStringLiteral("Picture1"));
+        QAccessibleInterface* reader = seen(chart);
+        QCOMPARE(reader->role(), QAccessible::Chart);
+        QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("Диаграмма"));
+        QCOMPARE(reader->textInterface()->characterCount(), 0);
+        static_cast<ui::CommandButton*>(zp.control(QStringLiteral("Command1")))->click();
+        QAccessibleTextInterface* text = reader->textInterface();
+        QCOMPARE(text->text(0, text->characterCount()),
+                 QStringLiteral(" 25 %\n 25 %\n 50 %\n 0 %"));
+    }
+
     // The chart's boxes are named after the check boxes that paste into them.
     void theChartsBoxesAreNamedAfterTheirCheckBoxes() {
         ZP& zp = testing::shown<ZP>();
