@@ -102,8 +102,9 @@ void Label::setCaption(const QString& caption) {
     m_caption = caption;
     pushText();
     // A new result comes into view as a notification does, so that a screen reader speaks it
-    // once; the focus stays where it is.
-    if (m_spokenResult && visible() && !caption.isEmpty()) {
+    // once; the focus stays where it is. A result written while its screen is hidden (a reset
+    // on the way out) is not spoken.
+    if (m_spokenResult && widget()->isVisible() && !caption.isEmpty()) {
         QAccessibleEvent shown(widget(), QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&shown);
     }
