@@ -1121,94 +1121,6 @@ def unlock_by_reader(reader):
     return zms
 
 
-NEW_CODE = "24835"
-
-
-def codes_stay_secret(desktop, reader):
-    """Types the access code into each of the four code boxes by the keyboard and by the keypad,
-    unlocks with it, and saves a new code and the old one again on the settings screen, while a
-    listener records every event: no event from a text box carries a digit of either code, and
-    no event at all carries a whole code. Leaves the desktop unlocked on the main screen."""
-    listener = sr.Listener(reader)
-    zms = reader.window("Zemlor Main Screen")
-    desktop.click(ZMS.text1)
-    desktop.key("ctrl+a")
-    desktop.type(DEFAULT_CODE)
-    listener.pump()
-    desktop.key("ctrl+a", "BackSpace")
-    listener.pump()
-    zms = unlock_by_reader(reader)
-    listener.pump()
-
-    def press(window, name, kind=sr.PUSH_BUTTON):
-        pressed(sr.find(window, kind, name))
-        listener.pump(0.2)
-
-    def keypad(window, code):
-        for digit in code:
-            press(window, digit)
-
-    # The exclusion boxes of the settings screen, clicked as a person does.
-    exclusions = {"Пароль": 0, "Новый пароль": 2640, "Повтор нового пароля": 5280}
-
-    def toggle(window, name):
-        box = sr.find(window, sr.CHECK_BOX, name)
-        ticked = sr.has_state(box, "checked")
-        desktop.click(Rect(exclusions[name], 9840, 2535, 495))
-        reader.wait_for(lambda: True if sr.has_state(box, "checked") != ticked else None, 10,
-                        f"the check box {name!r} toggled")
-        listener.pump(0.2)
-
-    def saved(window, step):
-        def lengths():
-            return [node.queryText().characterCount for node in sr.walk(window)
-                    if sr.role(node) in ("text", sr.PASSWORD_TEXT)]
-        reader.wait_for(lambda: True if sr.has_state(
-            sr.find(window, sr.PUSH_BUTTON, "Изменить пароль."), "enabled") else None, 10,
-            f"the code saved by the {step} (the boxes hold {lengths()} characters)")
-
-    press(zms, "Zemlor Parols")
-    zempar = reader.window("Zemlor Parols")
-    press(zempar, "Изменить пароль.")
-    for code in (DEFAULT_CODE, NEW_CODE, NEW_CODE):
-        desktop.key("ctrl+a")
-        desktop.type(code)
-        listener.pump()
-        desktop.key("Tab")
-    press(zempar, "Сохранить новый пароль.")
-    saved(zempar, "keyboard")
-    press(zempar, "Изменить пароль.")
-    toggle(zempar, "Новый пароль")
-    toggle(zempar, "Повтор нового пароля")
-    keypad(zempar, NEW_CODE)
-    toggle(zempar, "Новый пароль")
-    toggle(zempar, "Повтор нового пароля")
-    toggle(zempar, "Пароль")
-    keypad(zempar, DEFAULT_CODE)
-    press(zempar, "Сохранить новый пароль.")
-    saved(zempar, "keypad")
-    listener.pump(1)
-    listener.stop()
-    digits = set(DEFAULT_CODE + NEW_CODE)
-
-    def of_code_box(source, caption):
-        return (source in ("text", sr.PASSWORD_TEXT) and
-                caption in ("Zemlor Main Screen", "Zemlor Parols"))
-
-    typed = [event for event in listener.events
-             if of_code_box(event[1], event[2]) and event[0].startswith("object:text")]
-    check(len(typed) >= 20, f"only {len(typed)} text events were recorded while codes were typed")
-    for kind, source, caption, said in listener.events:
-        for string in said:
-            check(DEFAULT_CODE not in string and NEW_CODE not in string,
-                  f"a {kind} event of a {source} on {caption!r} carries a code: {string!r}")
-            check(not of_code_box(source, caption) or not digits & set(string),
-                  f"a {kind} event of a code box on {caption!r} carries a digit: {string!r}")
-    print(f"{len(listener.events)} events, {len(typed)} of text boxes, carry no code")
-    check(go_back(reader, zempar), "no way back from the settings screen")
-    return reader.window("Zemlor Main Screen")
-
-
 def road_accessibility(desktop, args):
     """A screen reader reads every built screen: the window's caption, each button, check box
     and option button with its caption, role and state, labels with a click offer Press, the
@@ -1220,7 +1132,7 @@ def road_accessibility(desktop, args):
           "the tiles are enabled before the access code")
     check(sr.has_state(sr.find(zms, sr.PUSH_BUTTON, "1"), "enabled"), "a digit key is disabled")
     announced_well(zms)
-    zms = codes_stay_secret(desktop, reader)
+    zms = speech_roads.codes_stay_secret(desktop, reader)
     announced_well(zms)
     sr.find(zms, sr.PUSH_BUTTON, "Заблокировать экран")
 

@@ -1,4 +1,5 @@
-"""Roads heard through a real screen reader: Orca runs on the e2e display's accessibility bus and
+"""What screen readers are told and what they speak: a listener on the e2e display's
+accessibility bus records every event while codes are typed, and Orca, run on the same bus,
 writes every line it speaks to its debug log, after "SPEECH OUTPUT:"."""
 
 import datetime
@@ -9,7 +10,7 @@ import subprocess
 import tempfile
 import time
 
-from desktop import Failure, check
+from desktop import Failure, Rect, check
 import screen_reader as sr
 
 ATTACH_TIME = 60  # seconds for Orca to start and speak its first line on a busy machine
@@ -151,3 +152,93 @@ def road_speech(desktop, args):
     check(not leaked, f"orca spoke digits of the code while logging in: {leaked!r}")
     print(f"orca spoke {len(orca.spoken())} lines, {len(login)} while logging in, "
           f"the score {score!r} and both answers among them")
+
+
+NEW_CODE = "24835"
+
+
+def codes_stay_secret(desktop, reader):
+    """Types the access code into each of the four code boxes by the keyboard and by the keypad,
+    unlocks with it, and saves a new code and the old one again on the settings screen, while a
+    listener records every event: no event from a text box carries a digit of either code, and
+    no event at all carries a whole code. Leaves the desktop unlocked on the main screen."""
+    import roads as r  # the roads' own places and steps
+
+    listener = sr.Listener(reader)
+    zms = reader.window("Zemlor Main Screen")
+    desktop.click(r.ZMS.text1)
+    desktop.key("ctrl+a")
+    desktop.type(r.DEFAULT_CODE)
+    listener.pump()
+    desktop.key("ctrl+a", "BackSpace")
+    listener.pump()
+    zms = r.unlock_by_reader(reader)
+    listener.pump()
+
+    def press(window, name, kind=sr.PUSH_BUTTON):
+        r.pressed(sr.find(window, kind, name))
+        listener.pump(0.2)
+
+    def keypad(window, code):
+        for digit in code:
+            press(window, digit)
+
+    # The exclusion boxes of the settings screen, clicked as a person does.
+    exclusions = {"Пароль": 0, "Новый пароль": 2640, "Повтор нового пароля": 5280}
+
+    def toggle(window, name):
+        box = sr.find(window, sr.CHECK_BOX, name)
+        ticked = sr.has_state(box, "checked")
+        desktop.click(Rect(exclusions[name], 9840, 2535, 495))
+        reader.wait_for(lambda: True if sr.has_state(box, "checked") != ticked else None, 10,
+                        f"the check box {name!r} toggled")
+        listener.pump(0.2)
+
+    def saved(window, step):
+        def lengths():
+            return [node.queryText().characterCount for node in sr.walk(window)
+                    if sr.role(node) in ("text", sr.PASSWORD_TEXT)]
+        reader.wait_for(lambda: True if sr.has_state(
+            sr.find(window, sr.PUSH_BUTTON, "Изменить пароль."), "enabled") else None, 10,
+            f"the code saved by the {step} (the boxes hold {lengths()} characters)")
+
+    press(zms, "Zemlor Parols")
+    zempar = reader.window("Zemlor Parols")
+    press(zempar, "Изменить пароль.")
+    for code in (r.DEFAULT_CODE, NEW_CODE, NEW_CODE):
+        desktop.key("ctrl+a")
+        desktop.type(code)
+        listener.pump()
+        desktop.key("Tab")
+    press(zempar, "Сохранить новый пароль.")
+    saved(zempar, "keyboard")
+    press(zempar, "Изменить пароль.")
+    toggle(zempar, "Новый пароль")
+    toggle(zempar, "Повтор нового пароля")
+    keypad(zempar, NEW_CODE)
+    toggle(zempar, "Новый пароль")
+    toggle(zempar, "Повтор нового пароля")
+    toggle(zempar, "Пароль")
+    keypad(zempar, r.DEFAULT_CODE)
+    press(zempar, "Сохранить новый пароль.")
+    saved(zempar, "keypad")
+    listener.pump(1)
+    listener.stop()
+    digits = set(r.DEFAULT_CODE + NEW_CODE)
+
+    def of_code_box(source, caption):
+        return (source in ("text", sr.PASSWORD_TEXT) and
+                caption in ("Zemlor Main Screen", "Zemlor Parols"))
+
+    typed = [event for event in listener.events
+             if of_code_box(event[1], event[2]) and event[0].startswith("object:text")]
+    check(len(typed) >= 20, f"only {len(typed)} text events were recorded while codes were typed")
+    for kind, source, caption, said in listener.events:
+        for string in said:
+            check(r.DEFAULT_CODE not in string and NEW_CODE not in string,
+                  f"a {kind} event of a {source} on {caption!r} carries a code: {string!r}")
+            check(not of_code_box(source, caption) or not digits & set(string),
+                  f"a {kind} event of a code box on {caption!r} carries a digit: {string!r}")
+    print(f"{len(listener.events)} events, {len(typed)} of text boxes, carry no code")
+    check(r.go_back(reader, zempar), "no way back from the settings screen")
+    return reader.window("Zemlor Main Screen")
