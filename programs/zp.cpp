@@ -1,6 +1,7 @@
 #include "programs/zp.h"
 
 #include "shell/zms.h"
+#include "ui/announcer.h"
 #include "ui/clipboard.h"
 #include "ui/numbers.h"
 #include "ui/palette.h"
@@ -168,6 +169,8 @@ void ZP::command1Click() {
         chart.setCurrentY(ShareTop);
         chart.print(shares[k - 1]);
     }
+    // A screen reader speaks the printed shares at once, left to right.
+    ui::announce(chart, QStringList(shares.begin(), shares.end()).join(QLatin1Char(' ')));
     for (int k = 1; k <= 4; ++k)
         m_labels.at(k)->setCaption(m_texts.at(k + 4)->text());
 }

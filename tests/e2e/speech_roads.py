@@ -86,9 +86,9 @@ class Orca:
 
 def road_speech(desktop, args):
     """Orca listens while the access code is typed into the login box by the keyboard and on the
-    keypad: it speaks no digit of it. The biology test's "Проверить." and a match on the history
-    test's first page make it speak the score and "Верно!" or "Неверно!", the focus staying
-    where it was."""
+    keypad: it speaks no digit of it. The biology test's "Проверить.", a match on the history
+    test's first page, the chart's "Вычислить" and the time adder's "Сложить" make it speak
+    the score, "Верно!" or "Неверно!", the shares and the sums, the focus staying where it was."""
     import roads as r  # the roads' own places and steps
 
     reader = sr.ScreenReader(desktop)
@@ -139,6 +139,34 @@ def road_speech(desktop, args):
         desktop.click(r.Form1.label2)  # not its partner
         orca.waits_for(before, lambda line: "Неверно!" in line, 60,
                        "\"Неверно!\" after a wrong match", nudge)
+
+        # The chart's values, written into its boxes as a screen reader writes them; the
+        # shares it prints are spoken.
+        desktop.click(r.Form1.exit)
+        zms = reader.window("Zemlor Main Screen")
+        tiles = {node.name: node for node in sr.walk(zms) if sr.role(node) == sr.PUSH_BUTTON}
+        r.pressed(tiles["Zemlor Plotting"])
+        chart = reader.window("Zemlor Plotting")
+        for number, value in enumerate(("1", "1", "2", "0"), start=1):
+            box = sr.find(chart, "text", f"Значение{number} (модуль)")
+            box.queryEditableText().setTextContents(value)
+            reader.wait_for(lambda: True if sr.text(box).endswith(value) else None, 10,
+                            f"the value {number} written")
+        before = len(orca.spoken())
+        r.pressed(sr.find(chart, sr.PUSH_BUTTON, "Вычислить"))
+        orca.waits_for(before, lambda line: "25 %  25 %  50 %  0 %" in line, 60, "the shares", nudge)
+        check("50 %" in sr.text(sr.find(chart, "chart", "Диаграмма")),
+              "the chart does not read as its shares")
+
+        # The time adder's sums of empty boxes.
+        r.pressed(sr.find(chart, sr.PUSH_BUTTON, "Назад на Главный Экран"))
+        zms = reader.window("Zemlor Main Screen")
+        tiles = {node.name: node for node in sr.walk(zms) if sr.role(node) == sr.PUSH_BUTTON}
+        r.pressed(tiles["Zemlor Temporary Adder"])
+        adder = reader.window("Zemlor Temporary Adder")
+        before = len(orca.spoken())
+        r.pressed(sr.find(adder, sr.PUSH_BUTTON, "Сложить"))
+        orca.waits_for(before, lambda line: "0 0 0" in line, 60, "the sums", nudge)
     except Failure:
         print("orca spoke:", orca.spoken())
         raise
@@ -151,7 +179,7 @@ def road_speech(desktop, args):
     leaked = [line for line in login if set(r.DEFAULT_CODE) & set(line)]
     check(not leaked, f"orca spoke digits of the code while logging in: {leaked!r}")
     print(f"orca spoke {len(orca.spoken())} lines, {len(login)} while logging in, "
-          f"the score {score!r} and both answers among them")
+          f"the score {score!r}, both answers, the shares and the sums among them")
 
 
 NEW_CODE = "24835"
