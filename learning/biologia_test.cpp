@@ -244,6 +244,8 @@ void BiologiaTest::buildLayout() {
     label(1, Rect{0, 2400, 6015, 735}, QStringLiteral("Ваш окончательный балл:"));
     label(2, Rect{6000, 2400, 975, 735}, QString());
     m_labels[2]->setAlignment(ui::Label::Align::Centre);
+    // The score: a screen reader speaks it when "Проверить." writes it.
+    m_labels[2]->setSpokenResult(true);
     label(3, Rect{6960, 2400, 1455, 735}, QStringLiteral("из 31."));
     label(4, Rect{13800, 2400, 4485, 615}, QStringLiteral("Закрыть программу"));
     label(5, Rect{13800, 3000, 4485, 615}, QStringLiteral("Проверить."));

@@ -189,6 +189,8 @@ void FizikaTest::buildLayout() {
     };
     label(1, Rect{0, 1800, 6735, 495}, QStringLiteral("Ваш окончательный балл:"));
     label(2, Rect{0, 2280, 2535, 495}, QStringLiteral("0"));
+    // The score: a screen reader speaks it when "Проверить." writes it.
+    m_labels[2]->setSpokenResult(true);
     label(3, Rect{2520, 2280, 2535, 495}, QStringLiteral("из"));
     label(4, Rect{5040, 2280, 1695, 495}, QStringLiteral("9"));
 

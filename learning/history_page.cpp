@@ -172,6 +172,8 @@ void HistoryPage::buildLayout() {
     ui::Label& feedback = add<ui::Label>(QStringLiteral("Label8"), m_design.label8, QString());
     feedback.setFont(FontSpec{Family, 72, m_design.label8BoldItalic, m_design.label8BoldItalic});
     feedback.setAlignment(ui::Label::Align::Centre);
+    // "Верно!" or "Неверно!": a screen reader speaks it after a match.
+    feedback.setSpokenResult(true);
     feedback.setBackColor(ui::palette::Gray);
     m_labels[8] = &feedback;
 

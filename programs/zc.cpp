@@ -64,6 +64,8 @@ void ZC::buildLayout() {
     m_label1 = &add<ui::Label>(QStringLiteral("Label1"), Rect{840, 4320, 14175, 3135});
     m_label1->setAlignment(ui::Label::Align::Left);
     yellow(*m_label1, 72);
+    // The result: a screen reader speaks what an operator key writes.
+    m_label1->setSpokenResult(true);
 
     button(1, Rect{0, 0, OperatorSize, OperatorSize}, QStringLiteral("На Главный Экран"), 8.25);
     button(18, Rect{0, 840, OperatorSize, OperatorSize}, QStringLiteral("Удалить данные"), 8.25);

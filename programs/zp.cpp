@@ -1,6 +1,7 @@
 #include "programs/zp.h"
 
 #include "shell/zms.h"
+#include "ui/announcer.h"
 #include "ui/clipboard.h"
 #include "ui/numbers.h"
 #include "ui/palette.h"
@@ -83,6 +84,7 @@ void ZP::buildLayout() {
     }
 
     m_picture1 = &add<ui::PictureBox>(QStringLiteral("Picture1"), Rect{1200, 0, 6975, 5775});
+    m_picture1->setAccessibleName(QStringLiteral("Диаграмма"));
     yellow(*m_picture1);
 
     for (int k = 1; k <= 4; ++k) {
@@ -90,6 +92,8 @@ void ZP::buildLayout() {
                                          Rect{1200.0 * (k + 1), 5760, 1215, 495});
         dressed(*m_labels.at(k), FontSpec{FontFamily, 9.75});
         m_labels.at(k)->setAlignment(ui::Label::Align::Centre);
+        // The names under the bars: a screen reader speaks what "Вычислить" writes.
+        m_labels.at(k)->setSpokenResult(true);
     }
 
     m_command1 = &add<ui::CommandButton>(QStringLiteral("Command1"), Rect{0, 6240, 8235, 735},
@@ -111,6 +115,9 @@ void ZP::buildLayout() {
             caption.arg(value));
         yellow(*m_checks.at(number));
     }
+    // A screen reader names each box after the check box that pastes into it.
+    for (const PasteTarget& target : PasteTargets)
+        m_texts.at(target.text)->setAccessibleName(m_checks.at(target.check)->caption());
 
     m_command3 = &add<ui::CommandButton>(QStringLiteral("Command3"), Rect{9360, 4320, 1905, 2655},
                                          QStringLiteral("Вставить"));
@@ -162,6 +169,8 @@ void ZP::command1Click() {
         chart.setCurrentY(ShareTop);
         chart.print(shares[k - 1]);
     }
+    // A screen reader speaks the printed shares at once, left to right.
+    ui::announce(chart, QStringList(shares.begin(), shares.end()).join(QLatin1Char(' ')));
     for (int k = 1; k <= 4; ++k)
         m_labels.at(k)->setCaption(m_texts.at(k + 4)->text());
 }

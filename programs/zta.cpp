@@ -1,6 +1,7 @@
 #include "programs/zta.h"
 
 #include "shell/zms.h"
+#include "ui/announcer.h"
 #include "ui/numbers.h"
 #include "ui/palette.h"
 #include "ui/screen_registry.h"
@@ -120,6 +121,9 @@ void ZTA::command1Click() {
     text(9).setText(seconds);
     text(8).setText(minutes);
     text(7).setText(hours);
+    // A screen reader speaks the sums at once, the hours first; the focus stays where it is.
+    ui::announce(text(7), QStringList{text(7).text(), text(8).text(), text(9).text()}.join(
+                              QLatin1Char(' ')));
 }
 
 // Back to the main screen; all nine boxes keep their texts.

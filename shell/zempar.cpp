@@ -80,6 +80,7 @@ void ZemPar::buildLayout() {
         auto& box = add<ui::TextBox>(QStringLiteral("Text%1").arg(number),
                                      Rect{0, top, 19215, 1935}, placeholder(number));
         dress(box, 72);
+        box.setCodePlaceholder(placeholder(number));
         box.setAlignment(ui::TextBox::Align::Centre);
         box.setVisible(false);
         m_texts.at(number) = &box;

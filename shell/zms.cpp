@@ -140,6 +140,7 @@ void ZMS::buildLayout() {
     m_text1 = &add<ui::TextBox>(QStringLiteral("Text1"), Rect{2880, 3000, 13215, 1890},
                                 QStringLiteral("Пароль"));
     m_text1->setFont(FontSpec{"MS Reference Sans Serif", 72});
+    m_text1->setCodePlaceholder(QStringLiteral("Пароль"));
     m_text1->setAlignment(ui::TextBox::Align::Centre);
     m_text1->setBackColor(ui::palette::LightYellow);
     for (int number : LayoutButtons3)

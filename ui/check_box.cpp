@@ -35,7 +35,9 @@ CheckBox::CheckBox(Container& parent, const QString& name, const Rect& rect, con
     box->setText(literalCaption(caption));
     box->setFocusPolicy(Qt::StrongFocus);
     setValue(value);
-    QObject::connect(box, &QCheckBox::clicked, [this](bool ticked) { userToggled(ticked); });
+    // Every change that the program did not make itself is the user's: a click, Space, and a
+    // screen reader's Toggle, which changes the box without a click.
+    QObject::connect(box, &QCheckBox::toggled, [this](bool ticked) { userToggled(ticked); });
 }
 
 void CheckBox::setValue(int value) {

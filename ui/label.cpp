@@ -65,7 +65,8 @@ namespace {
 
 // What screen readers see of a label: its shown text, and, where the label reacts to a click, a
 // "Press" action that runs exactly the click. A keyboard user reaches such a label this way,
-// although the label never takes the focus.
+// although the label never takes the focus. A result label is a notification: screen readers
+// speak a notification that comes into view, which a new result does (see Label::setCaption).
 class LabelAccessible : public QAccessibleWidget {
 public:
     LabelAccessible(QWidget* widget, Label& owner)
@@ -75,6 +76,9 @@ public:
         if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
             return static_cast<QLabel*>(widget())->text();
         return QAccessibleWidget::text(kind);
+    }
+    QAccessible::Role role() const override {
+        return m_owner.spokenResult() ? QAccessible::Notification : QAccessible::StaticText;
     }
     QStringList actionNames() const override {
         if (m_owner.onClick && m_owner.reachable())
@@ -114,6 +118,13 @@ void Label::setCaption(const QString& caption) {
     noteChange();
     m_caption = caption;
     pushText();
+    // A new result comes into view as a notification does, so that a screen reader speaks it
+    // once; the focus stays where it is. A result written while its screen is hidden (a reset
+    // on the way out) is not spoken.
+    if (m_spokenResult && widget()->isVisible() && !caption.isEmpty()) {
+        QAccessibleEvent shown(widget(), QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
 }
 
 // A hidden label exposes nothing, not even to screen readers: its text reaches the widget only

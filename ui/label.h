@@ -23,6 +23,10 @@ public:
     bool opaque() const { return m_opaque; }
     void setOpaque(bool opaque);
 
+    // A result label: a screen reader speaks each new caption once, wherever the focus is.
+    void setSpokenResult(bool spoken) { m_spokenResult = spoken; }
+    bool spokenResult() const { return m_spokenResult; }
+
     std::function<void()> onClick;
 
     // Where the caption's ink lies (or would lie, while the label is hidden) on the label, in
@@ -43,6 +47,7 @@ private:
     QString m_caption;
     Align m_align = Align::Left;
     bool m_opaque = true;
+    bool m_spokenResult = false;
 };
 
 } // namespace ui

@@ -3,6 +3,8 @@
 #include "ui/activity.h"
 #include "ui/fonts.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QWidget>
@@ -71,8 +73,79 @@ private:
     PictureBox& m_owner;
 };
 
+namespace {
+
+// A picture box as a screen reader sees it: a chart whose text is what it printed, one printed
+// text a line, in the order printed; the boxes it drew have no text.
+class PictureBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    PictureBoxAccessible(QWidget* widget, const PictureBox& owner)
+        : QAccessibleWidget(widget, QAccessible::Chart), m_owner(owner) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        state.multiLine = true;
+        return state;
+    }
+
+    QString text(int startOffset, int endOffset) const override {
+        const QString whole = printed();
+        const int start = qBound(0, startOffset, int(whole.size()));
+        const int end =
+            endOffset < 0 ? int(whole.size()) : qBound(start, endOffset, int(whole.size()));
+        return whole.mid(start, end - start);
+    }
+    int characterCount() const override { return int(printed().size()); }
+    void selection(int, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = offset;
+        return QString();
+    }
+
+private:
+    QString printed() const {
+        QStringList texts;
+        for (const PictureBox::Item& item : m_owner.drawing()) {
+            if (item.kind == PictureBox::Item::Kind::Text)
+                texts << item.text;
+        }
+        return texts.join(QLatin1Char('\n'));
+    }
+
+    const PictureBox& m_owner;
+};
+
+QAccessibleInterface* pictureBoxAccessible(const QString&, QObject* object) {
+    if (auto* widget = dynamic_cast<PictureWidget*>(object)) {
+        if (auto* box = dynamic_cast<PictureBox*>(Control::owning(widget)))
+            return new PictureBoxAccessible(widget, *box);
+    }
+    return nullptr;
+}
+
+} // namespace
+
 PictureBox::PictureBox(Container& parent, const QString& name, const Rect& rect)
     : Control(parent, name, rect, new PictureWidget(*this, parent.childParent()), Kind::Windowed) {
+    static const bool accessible = (QAccessible::installFactory(&pictureBoxAccessible), true);
+    Q_UNUSED(accessible);
     // The default scale: twips of the inner area.
     m_scaleWidth = rect.width - 2 * BorderPixels * TwipsPerPixel;
     m_scaleHeight = rect.height - 2 * BorderPixels * TwipsPerPixel;

@@ -509,6 +509,8 @@ std::vector<int> displayCuts(const QPlainTextEdit& editor, const QString& text) 
 }
 
 QWidget* makeEditor(TextBox& owner, QWidget* parent, TextBox::Lines lines) {
+    // Screen readers read every box through the box's own interface, from its first event on.
+    installTextBoxAccessible();
     if (lines == TextBox::Lines::Multi)
         return new PlainWidget(owner, parent);
     return new LineWidget(owner, parent);
@@ -521,10 +523,8 @@ TextBox::TextBox(Container& parent, const QString& name, const Rect& rect, const
     : Control(parent, name, rect, makeEditor(*this, parent.childParent(), lines), Kind::Windowed),
       m_lines(lines) {
     widget()->setFocusPolicy(Qt::StrongFocus);
-    if (lines == Lines::Multi) {
+    if (lines == Lines::Multi)
         static_cast<PlainWidget*>(widget())->ownerBuilt = true;
-        installTextBoxAccessible();
-    }
     setBackColor(QColor(255, 255, 255));
     setText(text);
 }

@@ -27,6 +27,12 @@ public:
     void append(const QString& text);
     const QString& passwordChar() const { return m_passwordChar; }
     void setPasswordChar(const QString& passwordChar);
+    // A code box: one that shows `placeholder` until a code is typed and masks every other
+    // text. Screen readers learn nothing of its text but its length whenever the text differs
+    // from the placeholder or a mask is set, from the first character on, before the mask
+    // follows.
+    void setCodePlaceholder(const QString& placeholder) { m_codePlaceholder = placeholder; }
+    const QString& codePlaceholder() const { return m_codePlaceholder; }
     void setAlignment(Align align);
     void setBorder(bool border);
     bool multiLine() const { return m_lines == Lines::Multi; }
@@ -44,6 +50,7 @@ private:
     friend class LineWidget;
     friend class PlainWidget;
     friend class TextBoxAccessible;
+    friend class LineBoxAccessible;
     void userEdited(const QString& text);
     // The multi-line editor's document changed by an edit of the user (typing, deleting, undo).
     void documentEdited(int position, int removed, int added);
@@ -84,6 +91,7 @@ private:
     std::vector<Step> m_redo;
     ExactText m_exact;
     QString m_passwordChar;
+    QString m_codePlaceholder;
     Lines m_lines;
     bool m_writing = false;
     int m_settleAt = -1;

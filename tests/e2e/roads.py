@@ -21,10 +21,11 @@ from desktop import (BLACK, HEIGHT, LIGHT_YELLOW, WIDTH, Desktop, Failure, Rect,
                      check, near, pixel)
 import screen_reader as sr  # noqa: E402
 import clipboard_roads  # noqa: E402
+import speech_roads  # noqa: E402
 
 ROAD_TIME_LIMIT = 50  # seconds; CTest's own timeout is a little longer
 # Roads that open every screen take longer (see CMakeLists.txt for CTest's timeouts).
-ROAD_TIME_LIMITS = {"accessibility": 110, "window_manager": 110}
+ROAD_TIME_LIMITS = {"accessibility": 170, "window_manager": 110, "speech": 170}
 
 DEFAULT_CODE = "60917"
 
@@ -868,10 +869,10 @@ def road_biology(desktop, args):
         time.sleep(0.1)
 
     def score():
-        label = node_at(reader, sr.LABEL, BiologiaTest.label2)
+        label = node_at(reader, sr.NOTIFICATION, BiologiaTest.label2)
         return label.name if label is not None and label.name else None
 
-    before = reader.wait_for(lambda: node_at(reader, sr.LABEL, BiologiaTest.label2), 10,
+    before = reader.wait_for(lambda: node_at(reader, sr.NOTIFICATION, BiologiaTest.label2), 10,
                              "the score label")
     check(before.name == "", f"the score label reads {before.name!r} before a check")
     desktop.click(BiologiaTest.option1)
@@ -918,7 +919,7 @@ def road_history(desktop, args):
 
     def feedback(expected):
         def read():
-            label = node_at(reader, sr.LABEL, Form1.label8)
+            label = node_at(reader, sr.NOTIFICATION, Form1.label8)
             return label if label is not None and label.name == expected else None
         return read
 
@@ -1176,7 +1177,7 @@ def road_accessibility(desktop, args):
           "the tiles are enabled before the access code")
     check(sr.has_state(sr.find(zms, sr.PUSH_BUTTON, "1"), "enabled"), "a digit key is disabled")
     announced_well(zms)
-    zms = unlock_by_reader(reader)
+    zms = speech_roads.codes_stay_secret(desktop, reader)
     announced_well(zms)
     sr.find(zms, sr.PUSH_BUTTON, "Заблокировать экран")
 
@@ -1396,7 +1397,7 @@ def road_window_manager(desktop, args):
 
 # The roads that read the program as a screen reader does: their desktop has the accessibility
 # bus (see CMakeLists.txt for the Python they run under).
-READ_BY_SCREEN_READER = {"biology", "history", "accessibility"}
+READ_BY_SCREEN_READER = {"biology", "history", "accessibility", "speech"}
 
 ROADS = {
     "start": road_start,
@@ -1419,6 +1420,7 @@ ROADS = {
     "accessibility": road_accessibility,
     "busy_clipboard": lambda desktop, args: clipboard_roads.road_busy_clipboard(
         desktop, args, sys.modules[__name__]),
+    "speech": speech_roads.road_speech,
 }
 
 

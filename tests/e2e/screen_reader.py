@@ -18,6 +18,8 @@ RADIO_BUTTON = "radio button"
 LABEL = "label"
 FRAME = "frame"
 PASSWORD_TEXT = "password text"
+# A label that holds a result: screen readers speak its new text.
+NOTIFICATION = "notification"
 
 
 class ScreenReader:
@@ -161,3 +163,59 @@ def find(window, kind, name, only_showing=True):
         if role(node) == kind and node.name == name:
             return node
     raise Failure(f"{window.name!r} shows no {kind} {name!r}")
+
+
+# What a screen reader is sent: every event of these kinds, from every object of the program.
+EVENT_KINDS = ("object:text-changed", "object:property-change:accessible-name",
+               "object:property-change:accessible-description",
+               "object:property-change:accessible-value", "object:state-changed",
+               "object:text-caret-moved", "object:text-selection-changed", "focus:")
+
+
+class Listener:
+    """Records every event the program sends while it listens: the event's kind, the role of
+    its source, the caption of the window it lies in, and every string it carries or its source tells at that moment (name,
+    description, and for a text its text, the selected text and the character at the caret)."""
+
+    def __init__(self, reader):
+        self.atspi = reader.atspi
+        self.events = []
+        for kind in EVENT_KINDS:
+            self.atspi.Registry.registerEventListener(self._record, kind)
+
+    def _record(self, event):
+        said = []
+        if isinstance(event.any_data, str):
+            said.append(event.any_data)
+        try:
+            source = event.source
+            kind = role(source)
+            said += [source.name or "", source.description or ""]
+            if kind in ("text", PASSWORD_TEXT):
+                content = source.queryText()
+                said.append(content.getText(0, content.characterCount))
+                if content.getNSelections():
+                    start, end = content.getSelection(0)
+                    said.append(content.getText(start, end))
+                caret = content.caretOffset
+                said.append(content.getText(caret, caret + 1))
+            window = source
+            while window is not None and role(window) not in ("frame", "window", "dialog"):
+                window = window.parent
+            caption = window.name if window is not None else ""
+        except Exception:  # a source gone meanwhile tells nothing more
+            kind, caption = "?", ""
+        self.events.append((event.type, kind, caption, said))
+
+    def pump(self, seconds=0.5):
+        """Takes in what arrives for a while (the events come through the main loop)."""
+        from gi.repository import GLib
+        context = GLib.MainContext.default()
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            if not context.iteration(False):
+                time.sleep(0.02)
+
+    def stop(self):
+        for kind in EVENT_KINDS:
+            self.atspi.Registry.deregisterEventListener(self._record, kind)
