@@ -268,5 +268,5 @@ def codes_stay_secret(desktop, reader):
             check(not of_code_box(source, caption) or not digits & set(string),
                   f"a {kind} event of a code box on {caption!r} carries a digit: {string!r}")
     print(f"{len(listener.events)} events, {len(typed)} of text boxes, carry no code")
-    check(r.go_back(reader, zempar), "no way back from the settings screen")
+    r.go_back(reader, zempar, "ZemPar")
     return reader.window("Zemlor Main Screen")
