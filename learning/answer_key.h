@@ -1,9 +1,14 @@
 #pragma once
+#include "ui/twips.h"
+
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace ui {
 class CheckBox;
+class Control;
+class Frame;
 class Label;
 class OptionButton;
 } // namespace ui
@@ -36,5 +41,16 @@ private:
 // screen's score and written into its score label as a whole number. The answers stay as they
 // are, so a second press with the same answers shows the same score.
 void scoreCheck(const AnswerKey& key, std::int16_t& score, ui::Label& scoreLabel);
+
+// The two kinds of answer of the test screens' tables of answers.
+enum class AnswerKind { Option, Check };
+
+// Makes one answer of a test screen's table in its question's frame: "OptionN" or "CheckN" by
+// its kind, numbered as the design numbers it, kept at its number in the screen's list of its
+// kind, and listed in the answer key by its weight: a listing of +1 or -1 for each unit of the
+// weight (-3 stands for three listings of -1), none for an unscored answer of weight 0.
+ui::Control& addAnswer(ui::Frame& frame, AnswerKind kind, int number, const char* caption,
+                       const ui::Rect& place, int weight, std::span<ui::OptionButton*> options,
+                       std::span<ui::CheckBox*> checks, AnswerKey& key);
 
 } // namespace learning

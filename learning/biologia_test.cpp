@@ -4,14 +4,12 @@
 #include "ui/palette.h"
 #include "ui/screen_registry.h"
 
-#include <cstdlib>
 #include <vector>
 
 namespace {
 
 using ui::FontSpec;
 using ui::Rect;
-using Weight = learning::AnswerKey::Weight;
 
 const FontSpec LineFont{"MS Reference Sans Serif", 21.75};
 const FontSpec AnswerFont{"MS Reference Sans Serif", 8.25};
@@ -43,7 +41,7 @@ constexpr Question Questions[] = {
     {.number = 10, .caption = "10.К насекомым относятся:", .place = {8640, 8040, 5055, 1815}},
 };
 
-enum class Kind { Option, Check };
+using Kind = learning::AnswerKind;
 enum class Font { Answer, Default };
 
 struct Answer {
@@ -260,31 +258,13 @@ void BiologiaTest::buildLayout() {
         for (const Answer& answer : Answers) {
             if (answer.question != question.number)
                 continue;
-            const QString caption = QString::fromUtf8(answer.caption);
-            ui::Control* made = nullptr;
-            if (answer.kind == Kind::Option) {
-                ui::OptionButton& option = frame.add<ui::OptionButton>(
-                    QStringLiteral("Option%1").arg(answer.number), answer.place, caption);
-                m_options.at(answer.number) = &option;
-                made = &option;
-            } else {
-                ui::CheckBox& box = frame.add<ui::CheckBox>(
-                    QStringLiteral("Check%1").arg(answer.number), answer.place, caption);
-                m_checks.at(answer.number) = &box;
-                made = &box;
-            }
+            ui::Control& made =
+                learning::addAnswer(frame, answer.kind, answer.number, answer.caption, answer.place,
+                                    answer.weight, m_options, m_checks, m_answerKey);
             if (answer.font == Font::Answer)
-                made->setFont(AnswerFont);
-            colour(*made);
-            tabOrder.push_back(made);
-
-            const Weight weight = answer.weight > 0 ? Weight::Right : Weight::Wrong;
-            for (int listing = 0; listing < std::abs(answer.weight); ++listing) {
-                if (answer.kind == Kind::Option)
-                    m_answerKey.add(*m_options[answer.number], weight);
-                else
-                    m_answerKey.add(*m_checks[answer.number], weight);
-            }
+                made.setFont(AnswerFont);
+            colour(made);
+            tabOrder.push_back(&made);
         }
     }
     // The instructions first, then the questions in their order; the label buttons take no

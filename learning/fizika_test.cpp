@@ -10,7 +10,6 @@ namespace {
 
 using ui::FontSpec;
 using ui::Rect;
-using Weight = learning::AnswerKey::Weight;
 
 const FontSpec TextFont{"MS Sans Serif", 13.5, false, true};
 const FontSpec CaptionFont{"MS Sans Serif", 24, false, true};
@@ -21,7 +20,7 @@ const QString Instructions = QStringLiteral(
     "\"Какие из этих величин векторные?\" выберите любое количество ответов. Максимальный балл \n"
     "равен 9, минимальный равен -8. Удачи!\n");
 
-enum class Kind { Option, Check };
+using Kind = learning::AnswerKind;
 
 struct Answer {
     int question;
@@ -140,27 +139,10 @@ void FizikaTest::addAnswerFrame(int question, const Rect& place) {
     for (const Answer& answer : Answers) {
         if (answer.question != question)
             continue;
-        const QString caption = QString::fromUtf8(answer.caption);
-        ui::Control* made = nullptr;
-        if (answer.kind == Kind::Option) {
-            ui::OptionButton& option = frame.add<ui::OptionButton>(
-                QStringLiteral("Option%1").arg(answer.number), answer.place, caption);
-            m_options.at(answer.number) = &option;
-            made = &option;
-        } else {
-            ui::CheckBox& box = frame.add<ui::CheckBox>(
-                QStringLiteral("Check%1").arg(answer.number), answer.place, caption);
-            m_checks.at(answer.number) = &box;
-            made = &box;
-        }
-        made->setBackColor(ui::palette::LightYellow);
-        if (answer.weight == 0)
-            continue;
-        const Weight weight = answer.weight > 0 ? Weight::Right : Weight::Wrong;
-        if (answer.kind == Kind::Option)
-            m_answerKey.add(*m_options[answer.number], weight);
-        else
-            m_answerKey.add(*m_checks[answer.number], weight);
+        ui::Control& made =
+            learning::addAnswer(frame, answer.kind, answer.number, answer.caption, answer.place,
+                                answer.weight, m_options, m_checks, m_answerKey);
+        made.setBackColor(ui::palette::LightYellow);
     }
 }
 
