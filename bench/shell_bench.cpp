@@ -23,10 +23,10 @@
 //                         arrived (as a paste or a load gives it): the first key, then the
 //                         median of the keys after it; then the same with the lines it shows
 //                         ended by CR LF (on-screen, then typed)
-//   shell_bench paste     the CPU time (ns) of 1,000,000 characters in one paragraph
-//                         arriving whole in the empty editor (a load) with its frame, of the
-//                         same text pasted with Ctrl+V into the empty editor with its frame,
-//                         then of the first key typed after each
+//   shell_bench paste     the CPU time (ns) of 1,000,000 characters in one paragraph (words
+//                         in Cyrillic and Latin) arriving whole in the empty editor (a load) with
+//                         its frame, of the same text pasted with Ctrl+V into the empty editor with
+//                         its frame, then of the first key typed after each
 //
 // Every result is one line "key value ..." on stdout; bench/run.py compares it with the floor.
 #include "programs/zte.h"
@@ -504,7 +504,10 @@ int paste() {
     qApp->installEventFilter(&watch);
     paintNow(zte);
     runFor(300);
-    const QString paragraph = longDocument(1000000, false);
+    // Words of two scripts, as a pasted letter may have: the line layout of one paragraph of
+    // them grows with the square of its length.
+    const QString paragraph =
+        QStringLiteral("Строка текста, line of text. ").repeated(40000).left(1000000);
     QWidget* editor = zte.text1().widget();
     editor->setFocus();
     std::printf("paste");
