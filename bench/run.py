@@ -122,13 +122,13 @@ def editor_first_key_rows(bench):
 
 
 def editor_paste_rows(bench):
-    """A 1,000,000-character paste in one paragraph (Ctrl+V into the empty editor) with its
-    frame, against the same text arriving whole (a load); the first key typed after each."""
+    """A 1,000,000-character paste in one paragraph, one word of digits (Ctrl+V into the empty
+    editor) with its frame, against the same text arriving whole (a load); the first key typed after each."""
     runs = [bench.run(bench.shell, "paste") for _ in range(3)]
     arrived, after_arrival, pasted, after_paste = (
         statistics.median(run[i] for run in runs) for i in range(4))
     return [
-        ("Editor: a paste (Ctrl+V) of 1,000,000 characters in one paragraph, with its frame",
+        ("Editor: a paste (Ctrl+V) of 1,000,000 characters in one word, with its frame",
          f"{pasted / 1e6:.1f} ms", f"{arrived / 1e6:.1f} ms (the same text arriving whole)",
          pasted / arrived, 1.5),
         ("  (the first key typed after it)", f"{after_paste / 1e6:.2f} ms",

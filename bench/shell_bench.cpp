@@ -23,8 +23,8 @@
 //                         arrived (as a paste or a load gives it): the first key, then the
 //                         median of the keys after it; then the same with the lines it shows
 //                         ended by CR LF (on-screen, then typed)
-//   shell_bench paste     the CPU time (ns) of 1,000,000 characters in one paragraph (words
-//                         in Cyrillic and Latin) arriving whole in the empty editor (a load) with
+//   shell_bench paste     the CPU time (ns) of 1,000,000 characters in one paragraph (one
+//                         word of digits) arriving whole in the empty editor (a load) with
 //                         its frame, of the same text pasted with Ctrl+V into the empty editor with
 //                         its frame, then of the first key typed after each
 //
@@ -504,10 +504,9 @@ int paste() {
     qApp->installEventFilter(&watch);
     paintNow(zte);
     runFor(300);
-    // Words of two scripts, as a pasted letter may have: the line layout of one paragraph of
-    // them grows with the square of its length.
-    const QString paragraph =
-        QStringLiteral("Строка текста, line of text. ").repeated(40000).left(1000000);
+    // One word with no blank, which the editor wraps anywhere: Qt's line layout of such a
+    // paragraph grows with the square of its length.
+    const QString paragraph = QStringLiteral("9876543210").repeated(100000);
     QWidget* editor = zte.text1().widget();
     editor->setFocus();
     std::printf("paste");

@@ -92,10 +92,10 @@ const QStringList SpecialTexts = {
     QStringLiteral("%s%n%d"),
 };
 
-// A megabyte of text: numbers of a thousand digits each, lines of words ended by CR LF, or the
-// same words in one paragraph with no line break at all; a very long line of its own stands
-// among the special texts.
-enum class Megabyte { Digits, Lines, Paragraph };
+// A megabyte of text: numbers of a thousand digits each, lines of words ended by CR LF, the
+// same words in one paragraph with no line break at all, or one word of a million digits; a
+// very long line of its own stands among the special texts.
+enum class Megabyte { Digits, Lines, Paragraph, Word };
 
 const QString& megabyte(Megabyte kind) {
     static const QString digits =
@@ -104,7 +104,18 @@ const QString& megabyte(Megabyte kind) {
         QStringLiteral("Строка текста, line of text\r\n").repeated(1 << 15);
     static const QString paragraph =
         QStringLiteral("Строка текста, line of text. ").repeated(1 << 15);
-    return kind == Megabyte::Lines ? lines : kind == Megabyte::Digits ? digits : paragraph;
+    static const QString word = QStringLiteral("9876543210").repeated(100000);
+    switch (kind) {
+    case Megabyte::Digits:
+        return digits;
+    case Megabyte::Lines:
+        return lines;
+    case Megabyte::Paragraph:
+        return paragraph;
+    case Megabyte::Word:
+        break;
+    }
+    return word;
 }
 
 // A line of twenty thousand digits, with no blank or break in it.
@@ -545,8 +556,9 @@ private:
     Event setClipboard() {
         if (below(12) == 0) {
             static const QString names[] = {QStringLiteral("digits"), QStringLiteral("lines"),
-                                            QStringLiteral("words in one paragraph")};
-            const int kind = below(3);
+                                            QStringLiteral("words in one paragraph"),
+                                            QStringLiteral("one word of digits")};
+            const int kind = below(4);
             QGuiApplication::clipboard()->setText(megabyte(Megabyte(kind)));
             return {QStringLiteral("clipboard text of a megabyte of %1").arg(names[kind]), {}, {}};
         }
