@@ -684,7 +684,7 @@ bool TextBox::writeCut(int from, int to, const QString& text) {
         const QString nextText = m_exact.slice(end, nextEnd);
         const int at = int(changed.size()) - anchor;
         const std::vector<int> starts = lineStarts(editor, changed.mid(anchor) + nextText);
-        if (std::binary_search(starts.begin() + 1, starts.end(), at))
+        if (starts.size() > 1 && std::binary_search(starts.begin() + 1, starts.end(), at))
             break;
         changed += nextText;
         last = next;
