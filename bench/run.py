@@ -121,6 +121,21 @@ def editor_first_key_rows(bench):
     return rows
 
 
+def editor_paste_rows(bench):
+    """A 1,000,000-character paste in one paragraph, one word of digits (Ctrl+V into the empty
+    editor) with its frame, against the same text arriving whole (a load); the first key typed after each."""
+    runs = [bench.run(bench.shell, "paste") for _ in range(3)]
+    arrived, after_arrival, pasted, after_paste = (
+        statistics.median(run[i] for run in runs) for i in range(4))
+    return [
+        ("Editor: a paste (Ctrl+V) of 1,000,000 characters in one word, with its frame",
+         f"{pasted / 1e6:.1f} ms", f"{arrived / 1e6:.1f} ms (the same text arriving whole)",
+         pasted / arrived, 1.5),
+        ("  (the first key typed after it)", f"{after_paste / 1e6:.2f} ms",
+         f"{after_arrival / 1e6:.2f} ms", after_paste / after_arrival, 1.5),
+    ]
+
+
 def text_box_rows(folder, env, idle, build_it):
     """A focused single-line box with a long text, ours against a plain QLineEdit at the same
     place and font (bench/text_box_bench.cpp): idle CPU with the caret blinking, a key typed at
@@ -242,6 +257,7 @@ def main():
                          ours / floor, 1.5))
 
         rows += editor_first_key_rows(bench)
+        rows += editor_paste_rows(bench)
         rows += text_box_rows(args.build, bench.env, args.idle, not args.no_build)
 
         rss, pictures, screens = bench.run(bench.shell, "memory")

@@ -23,6 +23,10 @@
 //                         arrived (as a paste or a load gives it): the first key, then the
 //                         median of the keys after it; then the same with the lines it shows
 //                         ended by CR LF (on-screen, then typed)
+//   shell_bench paste     the CPU time (ns) of 1,000,000 characters in one paragraph (one
+//                         word of digits) arriving whole in the empty editor (a load) with
+//                         its frame, of the same text pasted with Ctrl+V into the empty editor with
+//                         its frame, then of the first key typed after each
 //
 // Every result is one line "key value ..." on stdout; bench/run.py compares it with the floor.
 #include "programs/zte.h"
@@ -40,6 +44,7 @@
 #include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QClipboard>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -487,6 +492,50 @@ int firstKeys() {
     return 0;
 }
 
+// A megabyte in one paragraph given to the empty editor: arriving whole, then pasted with
+// Ctrl+V, each with its frame and the first key typed after it.
+int paste() {
+    ZMS& zms = ui::screen<ZMS>();
+    zms.show();
+    unlock(zms);
+    zms.command(2).click();
+    ZTE& zte = ui::screen<ZTE>();
+    PaintWatch watch;
+    qApp->installEventFilter(&watch);
+    paintNow(zte);
+    runFor(300);
+    // One word with no blank, which the editor wraps anywhere: Qt's line layout of such a
+    // paragraph grows with the square of its length.
+    const QString paragraph = QStringLiteral("9876543210").repeated(100000);
+    QWidget* editor = zte.text1().widget();
+    editor->setFocus();
+    std::printf("paste");
+    for (const bool pasted : {false, true}) {
+        zte.text1().setText(QString());
+        paintNow(zte);
+        runFor(100);
+        QGuiApplication::clipboard()->setText(paragraph);
+        runFor(100);
+        const long long start = processCpuNs();
+        if (pasted) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+            QCoreApplication::sendEvent(editor, &press);
+        } else {
+            zte.text1().setText(paragraph);
+            QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+            QCoreApplication::sendEvent(editor, &end);
+        }
+        waitForFrame(watch);
+        const long long arrived = processCpuNs() - start;
+        if (zte.text1().text() != paragraph)
+            return 1;
+        runFor(100);
+        std::printf(" %lld %lld", arrived, pressCost(zte, watch, true));
+    }
+    std::printf("\n");
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -495,7 +544,9 @@ int main(int argc, char** argv) {
         shell::setInitialAccessCode(*code);
     // The figures that measure one piece of work drive the timers themselves.
     ui::Timer::setDrivenByHand(mode == QLatin1String("tick") || mode == QLatin1String("memory") ||
-                               mode == QLatin1String("keys") || mode == QLatin1String("firstkeys"));
+                               mode == QLatin1String("keys") ||
+                               mode == QLatin1String("firstkeys") ||
+                               mode == QLatin1String("paste"));
     ProfilingApplication app(argc, argv);
     ui::prepareApplication(app);
     if (mode == QLatin1String("startup"))
@@ -515,7 +566,10 @@ int main(int argc, char** argv) {
         return keys();
     if (mode == QLatin1String("firstkeys"))
         return firstKeys();
-    std::fprintf(stderr,
-                 "usage: shell_bench startup|layout|tick|idle SECONDS|memory|keys|firstkeys\n");
+    if (mode == QLatin1String("paste"))
+        return paste();
+    std::fprintf(
+        stderr,
+        "usage: shell_bench startup|layout|tick|idle SECONDS|memory|keys|firstkeys|paste\n");
     return 2;
 }

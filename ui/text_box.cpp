@@ -508,6 +508,37 @@ std::vector<int> displayCuts(const QPlainTextEdit& editor, const QString& text) 
     return cuts;
 }
 
+// The starts of the lines of `text`, laid out from the start of a line as the editor wraps it.
+std::vector<int> lineStarts(const QPlainTextEdit& editor, const QString& text) {
+    const QTextDocument& document = *editor.document();
+    const qreal width = editor.viewport()->width() - 2 * document.documentMargin();
+    QTextLayout layout(text, document.defaultFont());
+    layout.setTextOption(document.defaultTextOption());
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+        line.setLineWidth(width);
+    layout.endLayout();
+    std::vector<int> starts;
+    starts.reserve(std::size_t(layout.lineCount()));
+    for (int k = 0; k < layout.lineCount(); ++k)
+        starts.push_back(layout.lineAt(k).textStart());
+    return starts;
+}
+
+// The text as the document shows it: a paragraph separator at each cut.
+QString withDisplayBreaks(const QString& text, const std::vector<int>& cuts) {
+    QString shown;
+    shown.reserve(text.size() + qsizetype(cuts.size()));
+    int from = 0;
+    for (const int cut : cuts) {
+        shown += QStringView(text).mid(from, cut - from);
+        shown += QChar(QChar::ParagraphSeparator);
+        from = cut;
+    }
+    shown += QStringView(text).mid(from);
+    return shown;
+}
+
 QWidget* makeEditor(TextBox& owner, QWidget* parent, TextBox::Lines lines) {
     // Screen readers read every box through the box's own interface, from its first event on.
     installTextBoxAccessible();
@@ -555,23 +586,20 @@ void TextBox::loadDocument(const QString& text) {
         writeDocument([&](PlainWidget&) { editor.setPlainText(text); });
         return;
     }
-    QString shown;
-    shown.reserve(text.size() + qsizetype(cuts.size()));
-    std::vector<int> breaks;
-    breaks.reserve(cuts.size());
-    int from = 0;
-    for (const int cut : cuts) {
-        shown += QStringView(text).mid(from, cut - from);
-        shown += QChar(QChar::ParagraphSeparator);
-        breaks.push_back(m_exact.position(cut) + int(breaks.size()));
-        from = cut;
-    }
-    shown += QStringView(text).mid(from);
+    const QString shown = withDisplayBreaks(text, cuts);
     writeDocument([&](PlainWidget&) { editor.setPlainText(shown); });
-    m_exact.addDisplayBreaks(breaks);
+    addDisplayBreaks(0, cuts);
     // The parts keep their shaped text: a paint draws them without shaping them again.
     for (QTextBlock part = editor.document()->firstBlock(); part.isValid(); part = part.next())
         part.layout()->setCacheEnabled(true);
+}
+
+void TextBox::addDisplayBreaks(int index, const std::vector<int>& cuts) {
+    std::vector<int> breaks;
+    breaks.reserve(cuts.size());
+    for (const int cut : cuts)
+        breaks.push_back(m_exact.position(index + cut) + int(breaks.size()));
+    m_exact.addDisplayBreaks(breaks);
 }
 
 void TextBox::append(const QString& text) {
@@ -608,17 +636,94 @@ void TextBox::replaceRange(int from, int to, const QString& text) {
 }
 
 void TextBox::writeRange(int from, int to, const QString& text) {
-    m_exact.replace(from, to - from, text);
-    writeDocument([&](PlainWidget& editor) {
-        QTextCursor cursor(editor.document());
-        cursor.setPosition(from);
-        cursor.setPosition(to, QTextCursor::KeepAnchor);
-        cursor.insertText(text);
-        editor.setTextCursor(cursor);
-    });
-    keepParagraphsShort(from);
+    if (!writeCut(from, to, text)) {
+        m_exact.replace(from, to - from, text);
+        writeDocument([&](PlainWidget& editor) {
+            QTextCursor cursor(editor.document());
+            cursor.setPosition(from);
+            cursor.setPosition(to, QTextCursor::KeepAnchor);
+            cursor.insertText(text);
+            editor.setTextCursor(cursor);
+        });
+        keepParagraphsShort(from);
+    }
     static_cast<PlainWidget*>(widget())->ensureCursorVisible();
     edited();
+}
+
+// The document lays a paragraph that an insertion changes out whole at once: a long text goes
+// in already cut where its lines will wrap. The parts around the change are cut again with it,
+// from the start of the part before (a word at the start of the changed part may move back to
+// the line before) to the first part after it that still starts where a line wraps.
+bool TextBox::writeCut(int from, int to, const QString& text) {
+    auto& editor = *static_cast<PlainWidget*>(widget());
+    QTextDocument& document = *editor.document();
+    QTextBlock first = document.findBlock(from);
+    QTextBlock last = document.findBlock(to);
+    if (!first.isValid() || !last.isValid())
+        return false;
+    if (first.position() > 0 && m_exact.isDisplayBreak(first.position() - 1))
+        first = first.previous();
+    const int start = first.position();
+    int end = last.position() + last.length() - 1;
+    QString changed = m_exact.slice(start, from) + text + m_exact.slice(to, end);
+    std::vector<int> cuts = displayCuts(editor, changed);
+    if (cuts.empty())
+        return false;
+    // The parts after the change join it until one of them starts where a line of the changed
+    // text wraps: from there on, the lines stand where they stood.
+    int paragraph = int(changed.size());
+    while (paragraph > 0 && !ExactText::isBreak(changed.at(paragraph - 1)))
+        --paragraph;
+    const int settled = std::max(paragraph, cuts.back());
+    int anchor = settled; // a line starts there
+    bool joined = false;
+    while (last.next().isValid() && m_exact.isDisplayBreak(end)) {
+        const QTextBlock next = last.next();
+        const int nextEnd = next.position() + next.length() - 1;
+        const QString nextText = m_exact.slice(end, nextEnd);
+        const int at = int(changed.size()) - anchor;
+        const std::vector<int> starts = lineStarts(editor, changed.mid(anchor) + nextText);
+        if (starts.size() > 1 && std::binary_search(starts.begin() + 1, starts.end(), at))
+            break;
+        changed += nextText;
+        last = next;
+        end = nextEnd;
+        joined = true;
+        // The lines before the last two stand where the text after them leaves them.
+        if (starts.size() > 2)
+            anchor += starts[starts.size() - 2];
+    }
+    if (joined) {
+        while (!cuts.empty() && cuts.back() > settled)
+            cuts.pop_back();
+        for (const int cut : displayCuts(editor, changed.mid(settled)))
+            cuts.push_back(settled + cut);
+    }
+    const int index = m_exact.index(start);
+    const int caret = m_exact.index(from) + int(text.size());
+    const QString shown = withDisplayBreaks(changed, cuts);
+    m_exact.replace(start, end - start, changed);
+    addDisplayBreaks(index, cuts);
+    writeDocument([&](PlainWidget&) {
+        QTextCursor cursor(&document);
+        cursor.setPosition(start);
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        cursor.insertText(shown);
+        // The caret never rests before a display break: that place is the start of the next
+        // line.
+        int at = m_exact.position(caret);
+        if (m_exact.isDisplayBreak(at))
+            ++at;
+        cursor.setPosition(at);
+        editor.setTextCursor(cursor);
+    });
+    // The parts keep their shaped text: a paint draws them without shaping them again.
+    const QTextBlock after = document.findBlock(start + int(shown.size())).next();
+    for (QTextBlock part = document.findBlock(start); part.isValid() && part != after;
+         part = part.next())
+        part.layout()->setCacheEnabled(true);
+    return true;
 }
 
 void TextBox::documentEdited(int position, int removed, int added) {

@@ -61,6 +61,10 @@ private:
     // and leaves the caret after it; an edit of the user, which Ctrl+Z undoes.
     void replaceRange(int from, int to, const QString& text);
     void writeRange(int from, int to, const QString& text);
+    // writeRange for a change that leaves a paragraph long enough to cut for display: the
+    // change goes into the document already cut. False (and nothing done) for a change that
+    // needs no cut.
+    bool writeCut(int from, int to, const QString& text);
     // The history of the user's edits, in exact text: Ctrl+Z and Ctrl+Shift+Z (or Ctrl+Y) walk
     // it; a write by the program (setText, append) starts it again.
     void record(int index, const QString& removed, const QString& inserted);
@@ -72,6 +76,9 @@ private:
     // Gives the multi-line editor the exact text as its whole document, with its long
     // paragraphs already cut for display, so that no first edit lays one out whole.
     void loadDocument(const QString& text);
+    // Notes the display breaks that the document got at `cuts`, indices in a text that the
+    // document holds from the exact text's `index` on.
+    void addDisplayBreaks(int index, const std::vector<int>& cuts);
     // Runs keepParagraphsShort for an edit the user made with a key.
     void settleParagraphs();
     // The document again from the exact text, without display breaks (the box's width or

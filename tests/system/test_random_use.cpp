@@ -92,16 +92,30 @@ const QStringList SpecialTexts = {
     QStringLiteral("%s%n%d"),
 };
 
-// A megabyte of text: numbers of a thousand digits each, or lines of words ended by CR LF. A
-// multi-line box lays a line out in a time that grows with the square of the line's length (a
-// megabyte in one line takes it a minute), so the megabyte comes in lines; a very long line of
-// its own stands among the special texts.
-const QString& megabyte(bool lines) {
+// A megabyte of text: numbers of a thousand digits each, lines of words ended by CR LF, the
+// same words in one paragraph with no line break at all, or one word of a million digits; a
+// very long line of its own stands among the special texts.
+enum class Megabyte { Digits, Lines, Paragraph, Word };
+
+const QString& megabyte(Megabyte kind) {
     static const QString digits =
         (QStringLiteral("1234567890").repeated(100) + u' ').repeated(1000);
-    static const QString words =
+    static const QString lines =
         QStringLiteral("Строка текста, line of text\r\n").repeated(1 << 15);
-    return lines ? words : digits;
+    static const QString paragraph =
+        QStringLiteral("Строка текста, line of text. ").repeated(1 << 15);
+    static const QString word = QStringLiteral("9876543210").repeated(100000);
+    switch (kind) {
+    case Megabyte::Digits:
+        return digits;
+    case Megabyte::Lines:
+        return lines;
+    case Megabyte::Paragraph:
+        return paragraph;
+    case Megabyte::Word:
+        break;
+    }
+    return word;
 }
 
 // A line of twenty thousand digits, with no blank or break in it.
@@ -541,12 +555,12 @@ private:
 
     Event setClipboard() {
         if (below(12) == 0) {
-            const bool lines = below(2);
-            QGuiApplication::clipboard()->setText(megabyte(lines));
-            return {QStringLiteral("clipboard text of a megabyte of %1")
-                        .arg(lines ? QStringLiteral("lines") : QStringLiteral("digits")),
-                    {},
-                    {}};
+            static const QString names[] = {QStringLiteral("digits"), QStringLiteral("lines"),
+                                            QStringLiteral("words in one paragraph"),
+                                            QStringLiteral("one word of digits")};
+            const int kind = below(4);
+            QGuiApplication::clipboard()->setText(megabyte(Megabyte(kind)));
+            return {QStringLiteral("clipboard text of a megabyte of %1").arg(names[kind]), {}, {}};
         }
         const QString text = safeText(randomText());
         if (below(4) == 0) {

@@ -78,6 +78,38 @@ void select(ui::TextBox& box, int from, int to) {
     editor.setTextCursor(cursor);
 }
 
+// The lines the editor's document shows, every part laid out.
+int shownLines(QTextDocument& document) {
+    int lines = 0;
+    for (QTextBlock part = document.firstBlock(); part.isValid(); part = part.next()) {
+        document.documentLayout()->blockBoundingRect(part); // lays the part out
+        lines += part.layout()->lineCount();
+    }
+    return lines;
+}
+
+// The lines `text` shows with each of its paragraphs laid out whole, at the width and in the
+// font of the editor's document.
+int wrappedLines(QTextDocument& document, const QString& text) {
+    document.documentLayout()->blockBoundingRect(document.firstBlock());
+    const qreal width = document.firstBlock().layout()->lineAt(0).width();
+    int lines = 0;
+    QTextDocument whole;
+    whole.setPlainText(text);
+    for (QTextBlock paragraph = whole.firstBlock(); paragraph.isValid();
+         paragraph = paragraph.next()) {
+        QTextLayout layout(paragraph.text(), document.defaultFont());
+        layout.setTextOption(document.defaultTextOption());
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            ++lines;
+        }
+        layout.endLayout();
+    }
+    return lines;
+}
+
 QAccessibleTextInterface* readerText(ui::TextBox& box) {
     QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(box.widget());
     return seen ? seen->textInterface() : nullptr;
@@ -505,28 +537,9 @@ private slots:
         QCOMPARE(readerText(memo)->text(0, -1), text);
 
         // Laid out whole, each paragraph shows as many lines as its parts do.
-        const qreal width = document.firstBlock().layout()->lineAt(0).width();
-        int wholeLines = 0;
-        QTextDocument whole;
-        whole.setPlainText(text);
-        for (QTextBlock paragraph = whole.firstBlock(); paragraph.isValid();
-             paragraph = paragraph.next()) {
-            QTextLayout layout(paragraph.text(), document.defaultFont());
-            layout.setTextOption(document.defaultTextOption());
-            layout.beginLayout();
-            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-                line.setLineWidth(width);
-                ++wholeLines;
-            }
-            layout.endLayout();
-        }
-        int lines = 0;
-        for (QTextBlock part = document.firstBlock(); part.isValid(); part = part.next()) {
+        for (QTextBlock part = document.firstBlock(); part.isValid(); part = part.next())
             QVERIFY(part.length() < 2000);
-            document.documentLayout()->blockBoundingRect(part); // lays the part out
-            lines += part.layout()->lineCount();
-        }
-        QCOMPARE(lines, wholeLines);
+        QCOMPARE(shownLines(document), wrappedLines(document, text));
 
         QTest::keyClick(&editor, Qt::Key_End, Qt::ControlModifier);
         QTest::keyClicks(&editor, QStringLiteral("#"));
@@ -534,6 +547,72 @@ private slots:
         QTest::keyClick(&editor, Qt::Key_Home, Qt::ControlModifier);
         QTest::keyClick(&editor, Qt::Key_Delete);
         QCOMPARE(memo.text(), text.mid(1) + QLatin1Char('#'));
+    }
+
+    // A long text pasted into a multi-line box goes in cut for display, as a text that arrives
+    // whole does, wherever it lands (into a short text, into a long paragraph already cut, over
+    // a selection): the text, the caret, the clipboard and a screen reader see exactly what
+    // was pasted, the parts show the lines the paragraphs would, and Ctrl+Z takes the paste
+    // back in one step.
+    void aLongPasteGoesInCut_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("from"); // the selection pasted over, in the exact text
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("pasted");
+        QString words;
+        for (int i = 0; words.size() < 20000; ++i)
+            words += QStringLiteral("слово%1\u00A0и ").arg(i);
+        QString lines;
+        for (int i = 0; lines.size() < 12000; ++i)
+            lines += words.mid(i * 10, 1500) + QStringLiteral("\r\n");
+        const QString shortText = QStringLiteral("ab\r\ncd");
+        QTest::newRow("no line break") << shortText << 1 << 1 << words;
+        QTest::newRow("CR LF lines") << shortText << 4 << 4 << lines;
+        QTest::newRow("one long word") << shortText << 6 << 6 << QString(12000, QLatin1Char('x'));
+        QTest::newRow("over a selection in a long paragraph")
+            << words << 7000 << 9000 << QStringLiteral("\r\n") + lines.left(5000);
+        QTest::newRow("a few words into a long paragraph")
+            << words << 5003 << 5003 << QStringLiteral("и ещё\u00A0");
+    }
+    void aLongPasteGoesInCut() {
+        QFETCH(QString, before);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QString, pasted);
+        Boxes& boxes = testing::shown<Boxes>();
+        ui::TextBox& memo = *boxes.memo;
+        QPlainTextEdit& editor = editorOf(memo);
+        memo.setText(before);
+        readerText(memo)->setSelection(0, from, to);
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keySequence(&editor, QKeySequence::Paste);
+        const QString after = QString(before).replace(from, to - from, pasted);
+        QCOMPARE(memo.text(), after);
+        QCOMPARE(boxes.changes, 1);
+        QCOMPARE(readerText(memo)->text(0, -1), after);
+        QCOMPARE(readerText(memo)->cursorPosition(), from + int(pasted.size()));
+        QVERIFY(!editor.textCursor().hasSelection());
+
+        QTextDocument& document = *editor.document();
+        QTextDocument paragraphs;
+        paragraphs.setPlainText(after);
+        QVERIFY(document.blockCount() > paragraphs.blockCount() + 3);
+        QCOMPARE(shownLines(document), wrappedLines(document, after));
+        for (QTextBlock part = document.firstBlock(); part.isValid(); part = part.next())
+            QVERIFY(part.length() < 2000);
+
+        editor.selectAll();
+        QTest::keySequence(&editor, QKeySequence::Copy);
+        QCOMPARE(QGuiApplication::clipboard()->text(), after);
+        QTest::keySequence(&editor, QKeySequence::Undo);
+        QCOMPARE(memo.text(), before);
+        QCOMPARE(shownLines(document), wrappedLines(document, before));
+        QTest::keySequence(&editor, QKeySequence::Redo);
+        QCOMPARE(memo.text(), after);
+        QCOMPARE(shownLines(document), wrappedLines(document, after));
+        QTest::keyClick(&editor, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(&editor, QStringLiteral("#"));
+        QCOMPARE(memo.text(), after + QLatin1Char('#'));
     }
 
     // A screen reader counts in the exact text: its characters, its caret, its selection, and
