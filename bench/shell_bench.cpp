@@ -40,6 +40,7 @@
 #include "ui/timer.h"
 
 #include "measure.h"
+#include "unlock.h"
 
 #include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>
@@ -109,15 +110,6 @@ public:
 private:
     bool m_seen = false;
 };
-
-void unlock(ZMS& zms) {
-    const QString code = shell::initialAccessCode();
-    for (const QChar digit : code) {
-        const int number = digit == QLatin1Char('0') ? 22 : 32 - digit.digitValue();
-        zms.command(number).click();
-    }
-    zms.command(21).click();
-}
 
 // The pictures that the shown screens show, at the size they show them (pixels).
 using Shown = std::set<std::tuple<QString, int, int>>;
@@ -429,16 +421,23 @@ long long keyCost(ZTE& zte, PaintWatch& watch, const QString& document, bool typ
     return costs[costs.size() / 2];
 }
 
-int keys() {
+// The editor opened from its tile on the unlocked desktop, painted and settled, with its frames
+// watched.
+ZTE& openEditor(PaintWatch& watch) {
     ZMS& zms = ui::screen<ZMS>();
     zms.show();
     unlock(zms);
     zms.command(2).click();
     ZTE& zte = ui::screen<ZTE>();
-    PaintWatch watch;
     qApp->installEventFilter(&watch);
     paintNow(zte);
     runFor(300);
+    return zte;
+}
+
+int keys() {
+    PaintWatch watch;
+    ZTE& zte = openEditor(watch);
     constexpr int Long = 40000;
     const QString lines = longDocument(Long, true);
     const QString paragraph = longDocument(Long, false);
@@ -469,15 +468,8 @@ QString shownLines(ZTE& zte, const QString& document) {
 // The first key after a document of 2,000,000 characters in one paragraph arrived, and the
 // keys after it; then the same with the lines it shows ended by line breaks.
 int firstKeys() {
-    ZMS& zms = ui::screen<ZMS>();
-    zms.show();
-    unlock(zms);
-    zms.command(2).click();
-    ZTE& zte = ui::screen<ZTE>();
     PaintWatch watch;
-    qApp->installEventFilter(&watch);
-    paintNow(zte);
-    runFor(300);
+    ZTE& zte = openEditor(watch);
     const QString paragraph = longDocument(2000000, false);
     const QString lines = shownLines(zte, paragraph);
     std::printf("firstkeys");
@@ -495,15 +487,8 @@ int firstKeys() {
 // A megabyte in one paragraph given to the empty editor: arriving whole, then pasted with
 // Ctrl+V, each with its frame and the first key typed after it.
 int paste() {
-    ZMS& zms = ui::screen<ZMS>();
-    zms.show();
-    unlock(zms);
-    zms.command(2).click();
-    ZTE& zte = ui::screen<ZTE>();
     PaintWatch watch;
-    qApp->installEventFilter(&watch);
-    paintNow(zte);
-    runFor(300);
+    ZTE& zte = openEditor(watch);
     // One word with no blank, which the editor wraps anywhere: Qt's line layout of such a
     // paragraph grows with the square of its length.
     const QString paragraph = QStringLiteral("9876543210").repeated(100000);

@@ -21,6 +21,7 @@
 #include "ui/text_box.h"
 
 #include "measure.h"
+#include "unlock.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -57,16 +58,6 @@ public:
     }
     ui::TextBox* box;
 };
-
-// The access code on the main screen's keypad, as a user unlocks it.
-void unlock(ZMS& zms) {
-    const QString code = shell::initialAccessCode();
-    for (const QChar digit : code) {
-        const int number = digit == QLatin1Char('0') ? 22 : 32 - digit.digitValue();
-        zms.command(number).click();
-    }
-    zms.command(21).click();
-}
 
 // One side of the comparison: the box's widget and how its text is set.
 struct Side {

@@ -94,6 +94,8 @@ public:
         return state;
     }
 
+    // Both interfaces' texts: the widget's name and description, and the printed text.
+    using QAccessibleWidget::text;
     QString text(int startOffset, int endOffset) const override {
         const QString whole = printed();
         const int start = qBound(0, startOffset, int(whole.size()));
