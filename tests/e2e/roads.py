@@ -25,7 +25,10 @@ import speech_roads  # noqa: E402
 
 ROAD_TIME_LIMIT = 50  # seconds; CTest's own timeout is a little longer
 # Roads that open every screen take longer (see CMakeLists.txt for CTest's timeouts).
-ROAD_TIME_LIMITS = {"accessibility": 170, "window_manager": 110, "speech": 170}
+# The busy-clipboard road times each clipboard call itself; on a loaded machine its other
+# steps (the other program retakes the clipboard every millisecond) may take longer.
+ROAD_TIME_LIMITS = {"accessibility": 170, "window_manager": 110, "speech": 170,
+                    "busy_clipboard": 110}
 
 DEFAULT_CODE = "60917"
 
