@@ -61,6 +61,17 @@ void replaceItem(QMenu* menu, const QString& objectName, const std::function<voi
     }
 }
 
+// What a middle click pastes: the primary selection's text, by the rule of every paste; nothing
+// where the box takes no typing, the selection holds no text or its owner does not answer.
+std::optional<QString> middleClickPaste(bool readOnly) {
+    if (readOnly)
+        return std::nullopt;
+    std::optional<QString> pasted = clipboard::selectionText();
+    if (!pasted || pasted->isEmpty())
+        return std::nullopt;
+    return pasted;
+}
+
 void showContextMenu(QMenu* menu, const QPoint& at) {
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(at);
@@ -197,10 +208,8 @@ protected:
             return;
         }
         event->accept();
-        if (isReadOnly())
-            return;
-        const std::optional<QString> pasted = clipboard::selectionText();
-        if (!pasted || pasted->isEmpty())
+        const std::optional<QString> pasted = middleClickPaste(isReadOnly());
+        if (!pasted)
             return;
         QPoint at = event->position().toPoint();
         if (m_view.active())
@@ -368,10 +377,8 @@ protected:
             return;
         }
         event->accept();
-        if (isReadOnly())
-            return;
-        const std::optional<QString> pasted = clipboard::selectionText();
-        if (!pasted || pasted->isEmpty())
+        const std::optional<QString> pasted = middleClickPaste(isReadOnly());
+        if (!pasted)
             return;
         setTextCursor(cursorForPosition(event->position().toPoint()));
         m_owner.insertAtCaret(*pasted);

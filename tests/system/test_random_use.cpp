@@ -400,6 +400,17 @@ private:
         return event;
     }
 
+    // An event that gives a text to a control, which the event may write; announced.
+    Event textInto(QWidget* target, const QString& what, const QString& text) {
+        Event event{what.arg(text.size()).arg(target->objectName(), text.left(40)), {}, {}};
+        if (ui::Control* control = controlOf(target)) {
+            event.typedInto = randomuse::fullName(*control);
+            event.sources << event.typedInto;
+        }
+        announce(event.what);
+        return event;
+    }
+
     // Types a text as a keyboard does, one key at a time; tabs and line feeds as their keys. A
     // box lays its whole line out again at every key, so into a box that holds a long text
     // already only a few keys go, to keep the run's time in bounds.
@@ -407,16 +418,7 @@ private:
         if (const auto* box = dynamic_cast<const ui::TextBox*>(controlOf(target));
             box && box->text().size() > 20000)
             text.truncate(3);
-        Event event{QStringLiteral("type %1 chars into %2: %3")
-                        .arg(text.size())
-                        .arg(target->objectName(), text.left(40)),
-                    {},
-                    {}};
-        if (ui::Control* control = controlOf(target)) {
-            event.typedInto = randomuse::fullName(*control);
-            event.sources << event.typedInto;
-        }
-        announce(event.what);
+        Event event = textInto(target, QStringLiteral("type %1 chars into %2: %3"), text);
         QPointer<QWidget> guard(target);
         for (const QChar c : text) {
             if (!guard || ui::programEnded())
@@ -437,16 +439,8 @@ private:
 
     // An input method's commit of a whole text into the focused control.
     Event commitText(QWidget* target, const QString& text) {
-        Event event{QStringLiteral("input method gives %1 chars to %2: %3")
-                        .arg(text.size())
-                        .arg(target->objectName(), text.left(40)),
-                    {},
-                    {}};
-        if (ui::Control* control = controlOf(target)) {
-            event.typedInto = randomuse::fullName(*control);
-            event.sources << event.typedInto;
-        }
-        announce(event.what);
+        Event event =
+            textInto(target, QStringLiteral("input method gives %1 chars to %2: %3"), text);
         QInputMethodEvent commit;
         commit.setCommitString(text);
         QApplication::sendEvent(target, &commit);
