@@ -12,15 +12,14 @@
 
 namespace ui {
 
-// A multi-line box as a screen reader sees it: an editable text whose characters and offsets
-// are those of the box's exact text. The editor's document lies beneath it; positions are
-// mapped between the two.
-class TextBoxAccessible : public QAccessibleWidget,
-                          public QAccessibleTextInterface,
-                          public QAccessibleEditableTextInterface {
+// What both kinds of box give a screen reader alike: an editable text on the box's widget, whose
+// characters carry no attributes and whose inserts and deletes are replacements.
+class EditableBoxAccessible : public QAccessibleWidget,
+                              public QAccessibleTextInterface,
+                              public QAccessibleEditableTextInterface {
 public:
-    TextBoxAccessible(TextBox& box, QPlainTextEdit& editor)
-        : QAccessibleWidget(&editor, QAccessible::EditableText), m_box(box), m_editor(editor) {}
+    explicit EditableBoxAccessible(QWidget& widget)
+        : QAccessibleWidget(&widget, QAccessible::EditableText) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface)
@@ -29,6 +28,23 @@ public:
             return static_cast<QAccessibleEditableTextInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
     }
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = offset;
+        return QString();
+    }
+    void deleteText(int startOffset, int endOffset) override {
+        replaceText(startOffset, endOffset, QString());
+    }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+};
+
+// A multi-line box as a screen reader sees it: an editable text whose characters and offsets
+// are those of the box's exact text. The editor's document lies beneath it; positions are
+// mapped between the two.
+class TextBoxAccessible : public EditableBoxAccessible {
+public:
+    TextBoxAccessible(TextBox& box, QPlainTextEdit& editor)
+        : EditableBoxAccessible(editor), m_box(box), m_editor(editor) {}
 
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
@@ -112,16 +128,8 @@ public:
         setSelection(0, startIndex, endIndex);
         m_editor.ensureCursorVisible();
     }
-    QString attributes(int offset, int* startOffset, int* endOffset) const override {
-        *startOffset = *endOffset = offset;
-        return QString();
-    }
 
     // Editing through a screen reader goes into the exact text like any other edit.
-    void deleteText(int startOffset, int endOffset) override {
-        replaceText(startOffset, endOffset, QString());
-    }
-    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
     void replaceText(int startOffset, int endOffset, const QString& text) override {
         if (m_editor.isReadOnly())
             return;
@@ -161,20 +169,10 @@ QString readable(const TextBox& box, const QString& part, const QString& whole) 
 // A single-line box as a screen reader sees it: an editable text, which a secret box gives as
 // "*" for each character, with the role of a password text. Caret, selection and edits are
 // offsets in the text as it stands.
-class LineBoxAccessible : public QAccessibleWidget,
-                          public QAccessibleTextInterface,
-                          public QAccessibleEditableTextInterface {
+class LineBoxAccessible : public EditableBoxAccessible {
 public:
     explicit LineBoxAccessible(QLineEdit& editor)
-        : QAccessibleWidget(&editor, QAccessible::EditableText), m_editor(editor) {}
-
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface*>(this);
-        if (type == QAccessible::EditableTextInterface)
-            return static_cast<QAccessibleEditableTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
+        : EditableBoxAccessible(editor), m_editor(editor) {}
 
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
@@ -247,16 +245,8 @@ public:
     void scrollToSubstring(int startIndex, int endIndex) override {
         setSelection(0, startIndex, endIndex);
     }
-    QString attributes(int offset, int* startOffset, int* endOffset) const override {
-        *startOffset = *endOffset = offset;
-        return QString();
-    }
 
     // Editing through a screen reader is an edit of the user, as typing is.
-    void deleteText(int startOffset, int endOffset) override {
-        replaceText(startOffset, endOffset, QString());
-    }
-    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
     void replaceText(int startOffset, int endOffset, const QString& text) override {
         if (m_editor.isReadOnly())
             return;
