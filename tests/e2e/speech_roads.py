@@ -102,11 +102,16 @@ def road_speech(desktop, args):
     try:
         orca.attached()
         login_start = now()
+        at_login = len(orca.spoken())
         desktop.click(r.ZMS.text1)
         desktop.key("ctrl+a")
         desktop.type(r.DEFAULT_CODE)
         desktop.key("ctrl+a", "BackSpace")
         r.unlock_by_reader(reader)
+        # On a busy machine Orca speaks some time after the keys; it speaks in their order, so
+        # the login's lines are all out before what it says after them.
+        orca.waits_for(at_login, lambda line: True, 60, "anything while the code was typed",
+                       nudge)
         login_end = now()
 
         tiles = {node.name: node for node in sr.walk(zms) if sr.role(node) == sr.PUSH_BUTTON}
