@@ -102,16 +102,19 @@ def road_speech(desktop, args):
     try:
         orca.attached()
         login_start = now()
-        at_login = len(orca.spoken())
         desktop.click(r.ZMS.text1)
         desktop.key("ctrl+a")
         desktop.type(r.DEFAULT_CODE)
         desktop.key("ctrl+a", "BackSpace")
         r.unlock_by_reader(reader)
-        # On a busy machine Orca speaks some time after the keys; it speaks in their order, so
-        # the login's lines are all out before what it says after them.
-        orca.waits_for(at_login, lambda line: True, 60, "anything while the code was typed",
-                       nudge)
+        # On a busy machine Orca speaks some time after the keys, and its log reaches the file
+        # late; it speaks in the keys' order, so the login's lines are all out once a line
+        # spoken since the login began has reached the file.
+        deadline = time.monotonic() + 60
+        while not any(when >= login_start for when, _ in orca.timed()):
+            check(time.monotonic() < deadline, "orca spoke nothing within 60 s of the login")
+            nudge()
+            time.sleep(1)
         login_end = now()
 
         tiles = {node.name: node for node in sr.walk(zms) if sr.role(node) == sr.PUSH_BUTTON}
